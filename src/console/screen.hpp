@@ -1,0 +1,79 @@
+#pragma once
+// The screen model: the one place that says what output does.
+//
+// The game was drawn for an 80-column console: it moves a cursor, writes
+// bytes of code page 437 and relies on later writes to overwrite them. This
+// model keeps that console's rules so that the headless tests and the real
+// terminal can never disagree; a renderer only ever shows this model.
+//
+// Layout and invariants:
+//  - The window is kColumns x rows() cells (25 rows, or 24 on a terminal that
+//    started with exactly 24 rows). Cells hold raw bytes; a blank is ' '.
+//  - Below the window lies a buffer as tall as the game can need: the cursor
+//    may stand there and writes there succeed, but are never shown, so they
+//    are not stored. The flight relies on this for enemies of slots that are
+//    not active yet, whose rows grow for the whole run.
+//  - The cursor column is always 0..79; its row is 0 or more.
+//  - Colour belongs to the whole screen: one background and one foreground
+//    digit of the console palette (0 black ... F bright white).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRowsDefault = 25;
+
+class Screen {
+public:
+    explicit Screen(int rows = kRowsDefault);
+
+    int rows() const { return static_cast<int>(cells_.size()); }
+    int cursor_x() const { return cx_; }
+    int cursor_y() const { return cy_; }
+
+    // The byte at a window cell (a blank outside the window).
+    std::uint8_t at(int col, int row) const;
+    // The window row as 80 raw bytes.
+    std::string row_bytes(int row) const;
+    // `len` raw bytes from (col, row): what a test compares with a text.
+    std::string text_at(int col, int row, int len) const;
+    // The whole window, rows trimmed of trailing blanks, joined by '\n'.
+    std::string text() const;
+
+    // Fails (cursor unchanged) for a column outside 0..79 or a negative row.
+    bool gotoxy(int x, int y);
+    // One byte of output with the console's control bytes: \n, \r, \t, 7.
+    void put(std::uint8_t b);
+    void write(std::string_view bytes);
+    void clear();
+    // "F0", "0A", "C" ...: background then foreground; one digit is a
+    // foreground on black. Anything else is ignored, as the console does.
+    bool set_color(std::string_view code);
+    int background() const { return bg_; }
+    int foreground() const { return fg_; }
+
+    // Bells rung since the renderer last took them, and in all.
+    int take_bells();
+    long long bells_total() const { return bells_total_; }
+
+    // The cursor shows only while a number is being typed.
+    bool cursor_visible = false;
+
+private:
+    void next_row();
+    void scroll_up();
+
+    std::vector<std::array<std::uint8_t, kColumns>> cells_;
+    int cx_ = 0;
+    int cy_ = 0;
+    int bg_ = 0;
+    int fg_ = 7;
+    int bells_pending_ = 0;
+    long long bells_total_ = 0;
+};
+
+}  // namespace console
