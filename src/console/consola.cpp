@@ -109,7 +109,7 @@ void imprimir(const char* format, ...) {
     va_end(args);
 }
 
-void imprimir_linea(const char* text) {
+void imprimir_linea(std::string_view text) {
     screen().write(text);
     screen().put('\n');
 }

@@ -7,6 +7,8 @@
 // KeySource, which key polls and reads take one code at a time, and the line
 // buffer of the number prompt, which holds the rest of the last typed line
 // and which only leer_numero reads.
+#include <string_view>
+
 #include "console/screen.hpp"
 #include "console/seams.hpp"
 
@@ -31,7 +33,7 @@ void gotoxy(int x, int y);
 // printf: bytes above 127 are passed through %c as the design's glyphs.
 void imprimir(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // puts: the text and one line break.
-void imprimir_linea(const char* text);
+void imprimir_linea(std::string_view text);
 // putchar: one byte.
 void poner_byte(int byte);
 // cls: blank screen, cursor at (0, 0).

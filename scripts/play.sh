@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game and plays it in this terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF >/dev/null
+cmake --build build/release --target voltara
+exec ./build/release/voltara
