@@ -1,0 +1,157 @@
+#pragma once
+// The console on a real terminal, through curses.
+//
+// The game never sees curses: it writes into the screen model, and these
+// back ends show the model, turn terminal keys into the game's key codes and
+// sleep. Everything that changes the terminal is undone by one restore() on
+// every way out, signals included (see terminal.cpp).
+//
+// This header does not include curses, so that the program's own files never
+// see its macros; the curses screen is only named by a forward declaration.
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "console/seams.hpp"
+
+struct screen;  // curses' SCREEN
+
+namespace console {
+
+class Screen;
+
+// How the renderer shows the bytes of code page 437.
+enum class Glyphs {
+    FromLocale,    // Unicode in a UTF-8 locale, line drawing otherwise
+    Unicode,       // each byte as its code-page glyph
+    LineDrawing,   // curses line-drawing characters, ASCII stand-ins otherwise
+};
+
+// Shows the model in curses. Built on a curses screen that is already
+// initialised (the real terminal, or one made by newterm on any files), and
+// used while that screen lives.
+//
+// The model is drawn at the top-left corner, cell by cell; the renderer
+// remembers what it last drew, so a flight tick sends only the cells that
+// changed. A terminal smaller than the model gets a short notice instead, and
+// the whole model again once it is large enough.
+class CursesRenderer : public Renderer {
+public:
+    explicit CursesRenderer(::screen* term, Glyphs glyphs = Glyphs::FromLocale);
+    ~CursesRenderer() override;
+    CursesRenderer(const CursesRenderer&) = delete;
+    CursesRenderer& operator=(const CursesRenderer&) = delete;
+
+    void render(const Screen& screen) override;
+
+    // The next render redraws every cell and clears the terminal first: for a
+    // terminal whose contents are unknown (after a resize or a stop).
+    void repaint();
+    // Whether the terminal has room for 80 columns and `rows` rows.
+    bool fits(int rows) const;
+    // Replaces whatever is shown with the notice asking for 80 x `rows`.
+    void show_notice(int rows);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The game's codes for one key that curses read: none, one, or an arrow's
+// prefix and code. `function_key` says whether curses reported a key code
+// (KEY_LEFT ...) rather than a character; characters are Unicode, and those
+// of code page 437 arrive as their byte there, as the console delivered them.
+struct KeyCodes {
+    std::array<int, 2> codes{};
+    int count = 0;
+};
+KeyCodes decode_key(int key, bool function_key);
+
+// Thrown out of the game by a wait or a read after SIGINT, SIGTERM, SIGHUP
+// or SIGQUIT. It is not a std::exception, so nothing in the game catches it
+// by accident; run_in_terminal does, and dies of the signal once the
+// terminal is back.
+struct QuitSignal {
+    int number;
+};
+
+// Where waits and reads sleep, and act on the signals that woke them: a quit
+// signal throws QuitSignal, a resize repaints the model (or the notice), a
+// Ctrl-Z gives the terminal back, stops, and repaints on return.
+class Terminal {
+public:
+    Terminal(CursesRenderer& renderer, int input_fd);
+
+    // The model to repaint after a resize or a stop, with its rows; none
+    // means the notice for 80 x `rows` (while the game has no screen yet).
+    void show(const Screen* model, int rows);
+
+    enum class Wake { Input, Timeout, Signal, Hangup };
+    // Sleeps until a signal arrives, or `timeout` passes (null: no limit),
+    // or, if `watch_input`, the input has a byte or has ended. Acts on the
+    // signals before returning. Never spins: signals are blocked between the
+    // look at the flags and the sleep, and the sleep unblocks them.
+    Wake sleep(long long timeout_ns, bool watch_input);
+    static constexpr long long kForever = -1;
+
+    // Throws QuitSignal if a quit signal has arrived; nothing else.
+    void check_quit() const;
+    // Acts on every signal that has arrived.
+    void attend();
+
+    // Nanoseconds spent stopped (Ctrl-Z) so far: waits do not count them.
+    long long paused_ns() const { return paused_ns_; }
+    int input_fd() const { return input_fd_; }
+
+private:
+    void suspend();
+
+    CursesRenderer& renderer_;
+    int input_fd_;
+    const Screen* model_ = nullptr;
+    int rows_ = 0;
+    long long paused_ns_ = 0;
+};
+
+// Terminal keys as the game's codes. Keys wait in the terminal until a poll
+// or a read takes them, so keys typed during a wait reach the next read.
+class TerminalKeys : public KeySource {
+public:
+    explicit TerminalKeys(Terminal& terminal);
+    ~TerminalKeys() override;
+
+    bool poll() override;
+    int read() override;
+
+private:
+    // Takes every key curses has into the queue, without waiting.
+    void drain();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Terminal& terminal_;
+};
+
+// Real time: sleeps the milliseconds, acting on signals meanwhile; time spent
+// stopped by Ctrl-Z does not count, so no flight tick is cut short.
+class TerminalClock : public Clock {
+public:
+    explicit TerminalClock(Terminal& terminal) : terminal_(terminal) {}
+    void wait(int ms) override;
+
+private:
+    Terminal& terminal_;
+};
+
+// Whether terminfo describes the terminal that TERM names. Asked before
+// curses starts, so that a terminal it cannot drive is never written to.
+bool terminal_type_known();
+
+// Runs the game on the terminal of standard input and output and gives the
+// terminal back as it found it, whatever way the game ends. Returns 0 when
+// the game returns or its input ends, 1 (with one line on standard error)
+// when there is no usable terminal; dies of a quit signal the way the shell
+// expects; rethrows any other exception once the terminal is restored.
+int run_in_terminal(const std::function<void()>& game);
+
+}  // namespace console

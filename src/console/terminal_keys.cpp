@@ -1,0 +1,155 @@
+// Terminal keys: curses' keys turned into the console's key codes.
+#include <curses.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <deque>
+
+#include "console/cp437.hpp"
+#include "console/terminal.hpp"
+
+namespace console {
+
+namespace {
+
+// Keys that the console delivered as two codes, the prefix and the key's
+// own, and the two that the game knows as one control code.
+struct KeyRow {
+    int key;
+    int first;
+    int second;  // -1: one code only
+};
+constexpr KeyRow kFunctionKeys[] = {
+    {KEY_LEFT, kKeyPrefix, kKeyLeft},
+    {KEY_RIGHT, kKeyPrefix, kKeyRight},
+    {KEY_UP, kKeyPrefix, kKeyUp},
+    {KEY_DOWN, kKeyPrefix, kKeyDown},
+    {KEY_HOME, kKeyPrefix, 71},
+    {KEY_END, kKeyPrefix, 79},
+    {KEY_PPAGE, kKeyPrefix, 73},
+    {KEY_NPAGE, kKeyPrefix, 81},
+    {KEY_IC, kKeyPrefix, 82},
+    {KEY_DC, kKeyPrefix, 83},
+    {KEY_ENTER, kKeyEnter, -1},
+    {KEY_BACKSPACE, kKeyBackspace, -1},
+};
+
+// After this many reads in a row that find input ready but no key, the
+// input has ended (a closed or vanished terminal reads nothing for ever).
+constexpr int kMaxEmptyReads = 3;
+
+KeyCodes one(int code) {
+    KeyCodes k;
+    k.codes[0] = code;
+    k.count = 1;
+    return k;
+}
+
+}  // namespace
+
+KeyCodes decode_key(int key, bool function_key) {
+    if (function_key) {
+        for (const KeyRow& row : kFunctionKeys) {
+            if (row.key != key) continue;
+            KeyCodes k = one(row.first);
+            if (row.second >= 0) {
+                k.codes[1] = row.second;
+                k.count = 2;
+            }
+            return k;
+        }
+        return {};
+    }
+    if (key == '\n' || key == '\r') return one(kKeyEnter);
+    if (key == 127 || key == 8) return one(kKeyBackspace);
+    // A NUL would read as the prefix of a two-code key.
+    if (key <= 0) return {};
+    if (key < 128) return one(key);
+    // Beyond ASCII, the character as the console's code page has it: an
+    // n with tilde typed on a Unicode terminal is byte 164, as it was there.
+    for (int byte = 128; byte < 256; ++byte) {
+        if (static_cast<int>(cp437_unicode(static_cast<std::uint8_t>(byte))) == key) return one(byte);
+    }
+    return {};
+}
+
+struct TerminalKeys::Impl {
+    // Curses reads through a pad: reading through a window would first
+    // refresh it if touched, and a poll must never draw.
+    WINDOW* pad = nullptr;
+    std::deque<int> queue;
+    int empty_reads = 0;
+    bool ended = false;
+};
+
+TerminalKeys::TerminalKeys(Terminal& terminal) : impl_(std::make_unique<Impl>()), terminal_(terminal) {
+    impl_->pad = newpad(1, 1);
+    keypad(impl_->pad, TRUE);
+    nodelay(impl_->pad, TRUE);
+}
+
+TerminalKeys::~TerminalKeys() {
+    if (impl_->pad) delwin(impl_->pad);
+}
+
+void TerminalKeys::drain() {
+    Impl& m = *impl_;
+    bool got = false;
+    for (;;) {
+        wint_t ch = 0;
+        errno = 0;
+        const int r = wget_wch(m.pad, &ch);
+        if (r == ERR) {
+            if (!got && errno != EINTR && ++m.empty_reads >= kMaxEmptyReads) m.ended = true;
+            return;
+        }
+        got = true;
+        m.empty_reads = 0;
+        const KeyCodes k = decode_key(static_cast<int>(ch), r == KEY_CODE_YES);
+        for (int i = 0; i < k.count; ++i) m.queue.push_back(k.codes[static_cast<std::size_t>(i)]);
+    }
+}
+
+bool TerminalKeys::poll() {
+    Impl& m = *impl_;
+    if (!m.queue.empty()) return true;
+    if (m.ended) return false;
+    terminal_.check_quit();
+    // Curses is asked only when the terminal has bytes: every take empties
+    // curses' own buffer, so a quiet terminal means no key at all.
+    pollfd p{terminal_.input_fd(), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0) {
+        if (p.revents & POLLIN) {
+            drain();
+        } else {
+            m.ended = true;
+        }
+    }
+    return !m.queue.empty();
+}
+
+int TerminalKeys::read() {
+    Impl& m = *impl_;
+    for (;;) {
+        if (!m.queue.empty()) {
+            const int code = m.queue.front();
+            m.queue.pop_front();
+            return code;
+        }
+        if (m.ended) throw EndOfInput();
+        switch (terminal_.sleep(Terminal::kForever, true)) {
+        case Terminal::Wake::Input:
+            drain();
+            break;
+        case Terminal::Wake::Hangup:
+            drain();
+            if (m.queue.empty()) m.ended = true;
+            break;
+        case Terminal::Wake::Timeout:
+        case Terminal::Wake::Signal:
+            break;
+        }
+    }
+}
+
+}  // namespace console

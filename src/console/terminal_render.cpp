@@ -1,0 +1,306 @@
+// The renderer: the screen model shown in curses, cell by cell.
+#include <curses.h>
+#include <langinfo.h>
+
+#include <array>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/cp437.hpp"
+#include "console/screen.hpp"
+#include "console/terminal.hpp"
+
+namespace console {
+
+namespace {
+
+// The console palette by digit, in curses' colours. Curses numbers its
+// colours in another order (red before blue), and the bright half of the
+// palette is the same base colour with 8 added on a 16-colour terminal.
+// `luma` is the colour's brightness (0-255) on the console, which decides
+// between plain and reverse video on a terminal without colours.
+struct PaletteEntry {
+    short base;
+    bool bright;
+    int luma;
+};
+constexpr std::array<PaletteEntry, 16> kPalette = {{
+    {COLOR_BLACK, false, 0},      // 0 black
+    {COLOR_BLUE, false, 19},      // 1 blue
+    {COLOR_GREEN, false, 100},    // 2 green
+    {COLOR_CYAN, false, 119},     // 3 aqua
+    {COLOR_RED, false, 51},       // 4 red
+    {COLOR_MAGENTA, false, 70},   // 5 purple
+    {COLOR_YELLOW, false, 101},   // 6 yellow
+    {COLOR_WHITE, false, 170},    // 7 white
+    {COLOR_BLACK, true, 85},      // 8 grey
+    {COLOR_BLUE, true, 104},      // 9 light blue
+    {COLOR_GREEN, true, 185},     // A light green
+    {COLOR_CYAN, true, 204},      // B light aqua
+    {COLOR_RED, true, 136},       // C light red
+    {COLOR_MAGENTA, true, 155},   // D light purple
+    {COLOR_YELLOW, true, 236},    // E light yellow
+    {COLOR_WHITE, true, 255},     // F bright white
+}};
+
+// Text on a background of its own colour would vanish; this is the colour
+// that reads on that background instead.
+short readable_on(short background) {
+    switch (background % 8) {
+    case COLOR_BLACK:
+    case COLOR_BLUE:
+    case COLOR_RED:
+    case COLOR_MAGENTA:
+        return COLOR_WHITE;
+    default:
+        return COLOR_BLACK;
+    }
+}
+
+// Line-drawing characters for the bytes that have one, for terminals
+// without Unicode. Double lines become single ones, the nearest shape such a
+// terminal has. Built on each call because curses fills in the ACS_ values
+// only once a terminal is set up.
+std::vector<std::pair<std::uint8_t, chtype>> line_drawing() {
+    return {
+        {218, ACS_ULCORNER}, {201, ACS_ULCORNER}, {213, ACS_ULCORNER}, {214, ACS_ULCORNER},
+        {191, ACS_URCORNER}, {187, ACS_URCORNER}, {184, ACS_URCORNER}, {183, ACS_URCORNER},
+        {192, ACS_LLCORNER}, {200, ACS_LLCORNER}, {212, ACS_LLCORNER}, {211, ACS_LLCORNER},
+        {217, ACS_LRCORNER}, {188, ACS_LRCORNER}, {190, ACS_LRCORNER}, {189, ACS_LRCORNER},
+        {196, ACS_HLINE},    {205, ACS_HLINE},
+        {179, ACS_VLINE},    {186, ACS_VLINE},
+        {195, ACS_LTEE},     {204, ACS_LTEE},     {198, ACS_LTEE},     {199, ACS_LTEE},
+        {180, ACS_RTEE},     {185, ACS_RTEE},     {181, ACS_RTEE},     {182, ACS_RTEE},
+        {193, ACS_BTEE},     {202, ACS_BTEE},     {207, ACS_BTEE},     {208, ACS_BTEE},
+        {194, ACS_TTEE},     {203, ACS_TTEE},     {209, ACS_TTEE},     {210, ACS_TTEE},
+        {197, ACS_PLUS},     {206, ACS_PLUS},     {215, ACS_PLUS},     {216, ACS_PLUS},
+        {219, ACS_BLOCK},    {254, ACS_BLOCK},
+        {176, ACS_BOARD},    {177, ACS_CKBOARD},  {178, ACS_CKBOARD},
+        {241, ACS_PLMINUS},  {248, ACS_DEGREE},   {249, ACS_BULLET},   {250, ACS_BULLET},
+        {242, ACS_GEQUAL},   {243, ACS_LEQUAL},   {227, ACS_PI},       {156, ACS_STERLING},
+        {4, ACS_DIAMOND},
+        {16, ACS_RARROW},    {26, ACS_RARROW},    {17, ACS_LARROW},    {27, ACS_LARROW},
+        {24, ACS_UARROW},    {30, ACS_UARROW},    {25, ACS_DARROW},    {31, ACS_DARROW},
+    };
+}
+
+bool utf8_locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// Splits the notice into lines no wider than the terminal.
+std::vector<std::string> wrap(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        i = end + 1;
+        std::size_t need = line.empty() ? word.size() : line.size() + 1 + word.size();
+        if (!line.empty() && need > static_cast<std::size_t>(width)) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        while (line.size() > static_cast<std::size_t>(width)) {
+            lines.push_back(line.substr(0, static_cast<std::size_t>(width)));
+            line.erase(0, static_cast<std::size_t>(width));
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+constexpr int kUnknown = -1;
+
+}  // namespace
+
+struct CursesRenderer::Impl {
+    SCREEN* term;
+    bool unicode;
+    std::array<wchar_t, 256> wide{};    // glyph per byte when unicode
+    std::array<chtype, 256> narrow{};   // line drawing or stand-in per byte
+
+    bool colours = false;
+    bool sixteen = false;
+    int bg = kUnknown, fg = kUnknown;   // console digits now applied
+    short pair = 0;                     // alternates 1, 2: see apply_colour
+    attr_t attrs = A_NORMAL;
+
+    // The model bytes now in curses, row-major, kUnknown where curses may
+    // hold anything else; the next render writes only cells that differ.
+    std::vector<int> shown;
+    bool full = true;        // clear the terminal and redraw every cell
+    bool notice = false;     // the notice, not the model, is on screen
+    int cursor = kUnknown;   // curs_set state last asked for
+    const Screen* bells_of = nullptr;
+    long long bells_seen = 0;
+
+    void set_cursor(int visibility) {
+        if (cursor == visibility) return;
+        curs_set(visibility);
+        cursor = visibility;
+    }
+
+    // Colour is the whole screen's. A change switches to the other of two
+    // colour pairs, so every cell changes attribute and is sent again,
+    // rather than relying on how a terminal treats a redefined pair.
+    void apply_colour(int background, int foreground) {
+        bg = background;
+        fg = foreground;
+        const PaletteEntry& b = kPalette[static_cast<std::size_t>(background & 15)];
+        const PaletteEntry& f = kPalette[static_cast<std::size_t>(foreground & 15)];
+        if (!colours) {
+            // Dark text on a light screen is the terminal's reverse video.
+            attrs = b.luma > f.luma ? A_REVERSE : A_NORMAL;
+            return;
+        }
+        attrs = A_NORMAL;
+        short back = b.base, fore = f.base;
+        if (sixteen) {
+            if (b.bright) back = static_cast<short>(back + 8);
+            if (f.bright) fore = static_cast<short>(fore + 8);
+        } else if (f.bright) {
+            attrs = A_BOLD;
+        }
+        if (fore == back) {
+            fore = readable_on(back);
+            attrs = A_NORMAL;
+        }
+        pair = pair == 1 ? 2 : 1;
+        init_pair(pair, fore, back);
+    }
+
+    void draw(int row, int col, std::uint8_t byte) {
+        if (unicode && wide[byte] != 0) {
+            wchar_t text[2] = {wide[byte], L'\0'};
+            cchar_t cell;
+            setcchar(&cell, text, attrs, pair, nullptr);
+            mvwadd_wch(stdscr, row, col, &cell);
+        } else {
+            mvwaddch(stdscr, row, col, narrow[byte] | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+        }
+    }
+};
+
+CursesRenderer::CursesRenderer(::screen* term, Glyphs glyphs) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.term = term;
+    set_term(term);
+    m.unicode = glyphs == Glyphs::Unicode || (glyphs == Glyphs::FromLocale && utf8_locale());
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<std::uint8_t>(b);
+        m.narrow[byte] = static_cast<chtype>(static_cast<unsigned char>(cp437_ascii(byte)));
+        // A glyph that is not one cell wide here would shift the rest of its
+        // row; such a byte is shown as on a terminal without Unicode.
+        const auto glyph = static_cast<wchar_t>(cp437_unicode(byte));
+        m.wide[byte] = wcwidth(glyph) == 1 ? glyph : L'\0';
+    }
+    for (const auto& [byte, glyph] : line_drawing()) m.narrow[byte] = glyph;
+
+    if (has_colors() && start_color() == OK && COLOR_PAIRS >= 3) {
+        m.colours = true;
+        m.sixteen = COLORS >= 16;
+    }
+    leaveok(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+}
+
+CursesRenderer::~CursesRenderer() = default;
+
+bool CursesRenderer::fits(int rows) const {
+    set_term(impl_->term);
+    int height, width;
+    getmaxyx(stdscr, height, width);
+    return height >= rows && width >= kColumns;
+}
+
+void CursesRenderer::repaint() { impl_->full = true; }
+
+void CursesRenderer::show_notice(int rows) {
+    Impl& m = *impl_;
+    set_term(m.term);
+    int height, width;
+    getmaxyx(stdscr, height, width);
+    werase(stdscr);
+    const std::string text = "Ventana demasiado pequena: agrandela a " + std::to_string(kColumns) + "x" +
+                             std::to_string(rows) + " o mas (ahora " + std::to_string(width) + "x" +
+                             std::to_string(height) + ").";
+    const auto lines = wrap(text, std::max(width, 1));
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
+        mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), width);
+    }
+    leaveok(stdscr, TRUE);
+    m.set_cursor(0);
+    clearok(curscr, TRUE);
+    wnoutrefresh(stdscr);
+    doupdate();
+    m.notice = true;
+    m.full = true;
+}
+
+void CursesRenderer::render(const Screen& screen) {
+    Impl& m = *impl_;
+    set_term(m.term);
+    const int rows = screen.rows();
+
+    // Bells ring even while the notice is up: they are sounds, not cells.
+    // The model only counts them up, so the renderer keeps its own tally.
+    if (m.bells_of != &screen || screen.bells_total() < m.bells_seen) {
+        m.bells_of = &screen;
+        m.bells_seen = screen.bells_total();
+    }
+    const bool ring = screen.bells_total() > m.bells_seen;
+    m.bells_seen = screen.bells_total();
+
+    if (!fits(rows)) {
+        if (!m.notice || m.full) show_notice(rows);
+        if (ring) beep();
+        return;
+    }
+    m.notice = false;
+
+    if (screen.background() != m.bg || screen.foreground() != m.fg) {
+        m.apply_colour(screen.background(), screen.foreground());
+        m.shown.assign(m.shown.size(), kUnknown);
+    }
+    const std::size_t cells = static_cast<std::size_t>(rows) * kColumns;
+    if (m.full || m.shown.size() != cells) {
+        // Whatever is beyond the model in a larger terminal stays blank.
+        werase(stdscr);
+        clearok(curscr, TRUE);
+        m.shown.assign(cells, kUnknown);
+        m.full = false;
+    }
+
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::uint8_t byte = screen.at(c, r);
+            int& was = m.shown[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)];
+            if (was == byte) continue;
+            m.draw(r, c, byte);
+            was = byte;
+        }
+    }
+
+    // The cursor shows only while a number is typed, where it is typed.
+    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
+    if (cursor) {
+        leaveok(stdscr, FALSE);
+        wmove(stdscr, screen.cursor_y(), screen.cursor_x());
+    } else {
+        // Hidden before the update, so it never flickers across the cells.
+        leaveok(stdscr, TRUE);
+        m.set_cursor(0);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (cursor) m.set_cursor(1);
+    if (ring) beep();
+}
+
+}  // namespace console
