@@ -12,7 +12,7 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=
 cmake --build build/release -j "$jobs"
 
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLTARA_SANITIZE=ON \
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" >/dev/null
 cmake --build build/test -j "$jobs"
 

@@ -1,18 +1,7 @@
-// For now the program shows a new campaign's status bar and waits for a key.
-#include "campaign/barra.hpp"
-#include "campaign/registro.hpp"
-#include "console/consola.hpp"
+// Voltara: the game on the terminal it was started in.
 #include "console/terminal.hpp"
+#include "flow/programa.hpp"
 
 int main() {
-    return console::run_in_terminal([] {
-        const campaign::Registro& r = campaign::registro;
-        console::limpiar();
-        campaign::vidas(r.Num_vidas);
-        campaign::Barra_salud(r.Corazones);
-        console::gotoxy(35, 1);
-        campaign::nivel(r.Rango);
-        campaign::sueldobase(r.Sueldo);
-        console::leer_tecla();
-    });
+    return console::run_in_terminal([] { flow::programa(); });
 }

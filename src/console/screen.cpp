@@ -81,7 +81,6 @@ void Screen::put(std::uint8_t b) {
         while (cx_ % 8 != 0);
         return;
     case 7:
-        ++bells_pending_;
         ++bells_total_;
         return;
     default:
@@ -118,12 +117,6 @@ bool Screen::set_color(std::string_view code) {
         return true;
     }
     return false;
-}
-
-int Screen::take_bells() {
-    int n = bells_pending_;
-    bells_pending_ = 0;
-    return n;
 }
 
 }  // namespace console

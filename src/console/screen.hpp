@@ -56,8 +56,7 @@ public:
     int background() const { return bg_; }
     int foreground() const { return fg_; }
 
-    // Bells rung since the renderer last took them, and in all.
-    int take_bells();
+    // Bells rung since the screen was made: a renderer rings the new ones.
     long long bells_total() const { return bells_total_; }
 
     // The cursor shows only while a number is being typed.
@@ -72,7 +71,6 @@ private:
     int cy_ = 0;
     int bg_ = 0;
     int fg_ = 7;
-    int bells_pending_ = 0;
     long long bells_total_ = 0;
 };
 

@@ -37,8 +37,7 @@ TEST(Screen, CarriageReturnTabAndBell) {
     s.write("\x07");
     EXPECT_EQ(s.at(5, 5), ' ');
     EXPECT_EQ(s.cursor_x(), 5);
-    EXPECT_EQ(s.take_bells(), 1);
-    EXPECT_EQ(s.take_bells(), 0);
+    EXPECT_EQ(s.bells_total(), 1);
 }
 
 TEST(Screen, WrapsAfterColumn79) {

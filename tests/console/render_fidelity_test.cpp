@@ -1,0 +1,512 @@
+// The curses renderer against a terminal emulator. Curses runs on a file
+// instead of a terminal; after every render the bytes it wrote go to
+// libvterm, and the emulator's screen must show the model cell for cell:
+// the glyph, the colours, the cursor and the bell. Whole sorties in each
+// enemy band and a whole campaign are played this way, on three terminal
+// types, in a UTF-8 locale and in the C locale.
+#include <gtest/gtest.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "campaign/registro.hpp"
+#include "console/consola.hpp"
+#include "console/cp437.hpp"
+#include "console/headless.hpp"
+#include "console/screen.hpp"
+#include "console/terminal.hpp"
+#include "emulator.hpp"
+#include "flight/despegar.hpp"
+#include "flight/vuelo.hpp"
+#include "flow/estado.hpp"
+#include "flow/misiones.hpp"
+#include "flow/programa.hpp"
+
+// Last: curses' macros must not meet the model's member names.
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+using campaign::registro;
+using flight::vuelo;
+using render_test::Emulator;
+
+namespace {
+
+// --- Curses on a file -----------------------------------------------------
+
+// A curses screen writing to a temporary file, read back incrementally.
+class CursesOnFile {
+public:
+    CursesOnFile(const char* term, int rows) {
+        // A file has no size to ask for; without these curses would take
+        // the terminal description's 24 lines and the model would not fit.
+        setenv("LINES", std::to_string(rows).c_str(), 1);
+        setenv("COLUMNS", std::to_string(console::kColumns).c_str(), 1);
+        out_ = std::tmpfile();
+        in_ = std::fopen("/dev/null", "r");
+        if (out_ && in_) screen = newterm(term, out_, in_);
+    }
+    ~CursesOnFile() {
+        if (screen) {
+            set_term(screen);
+            endwin();
+            delscreen(screen);
+        }
+        if (out_) std::fclose(out_);
+        if (in_) std::fclose(in_);
+    }
+    CursesOnFile(const CursesOnFile&) = delete;
+    CursesOnFile& operator=(const CursesOnFile&) = delete;
+
+    // What curses has written since the last call. curses writes straight
+    // to the descriptor, so reading at our own offset sees all of it.
+    std::string take() {
+        std::fflush(out_);
+        std::string bytes;
+        char buf[8192];
+        for (;;) {
+            const ssize_t n = pread(fileno(out_), buf, sizeof buf, offset_);
+            if (n <= 0) break;
+            bytes.append(buf, static_cast<std::size_t>(n));
+            offset_ += n;
+        }
+        return bytes;
+    }
+
+    SCREEN* screen = nullptr;
+
+private:
+    FILE* out_ = nullptr;
+    FILE* in_ = nullptr;
+    off_t offset_ = 0;
+};
+
+// --- What the terminal must show ------------------------------------------
+
+// The line-drawing characters the renderer promises, by their curses ACS
+// letter, for bytes whose glyph the terminal cannot show; every other byte
+// gets its ASCII stand-in.
+struct StandIn {
+    std::uint8_t byte;
+    char acs;
+};
+constexpr StandIn kLineDrawing[] = {
+    {218, 'l'}, {201, 'l'}, {213, 'l'}, {214, 'l'},  // upper left corners
+    {191, 'k'}, {187, 'k'}, {184, 'k'}, {183, 'k'},  // upper right
+    {192, 'm'}, {200, 'm'}, {212, 'm'}, {211, 'm'},  // lower left
+    {217, 'j'}, {188, 'j'}, {190, 'j'}, {189, 'j'},  // lower right
+    {196, 'q'}, {205, 'q'},                          // horizontal
+    {179, 'x'}, {186, 'x'},                          // vertical
+    {195, 't'}, {204, 't'}, {198, 't'}, {199, 't'},  // tees
+    {180, 'u'}, {185, 'u'}, {181, 'u'}, {182, 'u'},
+    {193, 'v'}, {202, 'v'}, {207, 'v'}, {208, 'v'},
+    {194, 'w'}, {203, 'w'}, {209, 'w'}, {210, 'w'},
+    {197, 'n'}, {206, 'n'}, {215, 'n'}, {216, 'n'},  // crossings
+    {219, '0'}, {254, '0'},                          // block
+    {176, 'h'}, {177, 'a'}, {178, 'a'},              // shades
+    {241, 'g'}, {248, 'f'}, {249, '~'}, {250, '~'},  // plus-minus, degree, bullets
+    {242, 'z'}, {243, 'y'}, {227, '{'}, {156, '}'},  // >=, <=, pi, pound
+    {4, '`'},                                        // diamond
+    {16, '+'}, {26, '+'}, {17, ','}, {27, ','},      // arrows
+    {24, '-'}, {30, '-'}, {25, '.'}, {31, '.'},
+};
+
+// What this terminal shows for each ACS letter: curses draws them all on a
+// scratch screen of the same type and locale, and the emulator reads them.
+// This is the terminal's business, not the renderer's; the renderer's is to
+// pick the right letter for each byte.
+std::array<char32_t, 128> shown_line_drawing(const char* term, bool utf8) {
+    std::array<char32_t, 128> glyph{};
+    CursesOnFile scratch(term, console::kRowsDefault);
+    if (!scratch.screen) return glyph;
+    set_term(scratch.screen);
+    int col = 0;
+    for (const StandIn& s : kLineDrawing) {
+        mvwaddch(stdscr, 0, col++, NCURSES_ACS(s.acs));
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+    Emulator emu(console::kRowsDefault, console::kColumns, utf8);
+    emu.feed(scratch.take());
+    col = 0;
+    for (const StandIn& s : kLineDrawing) {
+        glyph[static_cast<std::size_t>(s.acs)] = emu.cell(0, col++).glyph;
+    }
+    return glyph;
+}
+
+// The glyph the terminal must show for each model byte.
+std::array<char32_t, 256> expected_glyphs(const char* term, bool utf8) {
+    const auto acs = shown_line_drawing(term, utf8);
+    std::array<char32_t, 256> glyph{};
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<std::uint8_t>(b);
+        glyph[byte] = static_cast<unsigned char>(console::cp437_ascii(byte));
+    }
+    for (const StandIn& s : kLineDrawing) glyph[s.byte] = acs[static_cast<std::size_t>(s.acs)];
+    if (utf8) {
+        for (int b = 0; b < 256; ++b) {
+            const auto byte = static_cast<std::uint8_t>(b);
+            const char32_t u = console::cp437_unicode(byte);
+            if (wcwidth(static_cast<wchar_t>(u)) == 1) glyph[byte] = u;
+        }
+    }
+    return glyph;
+}
+
+// How the whole-screen colour must reach the terminal. Console digits are
+// IBM's order (blue before red); terminals number red first. With 16
+// colours or more a bright digit is the bright index; with 8, a bright
+// foreground is bold and a bright background is its base colour. Text
+// whose colour would equal its background takes white or black instead.
+struct Pen {
+    int fg;
+    int bg;
+    bool bold;
+    bool operator==(const Pen&) const = default;
+};
+
+Pen expected_pen(int background, int foreground, int colours) {
+    constexpr int kTerminalIndex[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    Pen p{kTerminalIndex[foreground & 7], kTerminalIndex[background & 7], false};
+    if (colours >= 16) {
+        if (foreground >= 8) p.fg += 8;
+        if (background >= 8) p.bg += 8;
+    } else {
+        p.bold = foreground >= 8;
+    }
+    if (p.fg == p.bg) {
+        const int base = p.bg % 8;
+        const bool dark = base == 0 || base == 1 || base == 4 || base == 5;
+        p.fg = dark ? 7 : 0;
+        p.bold = false;
+    }
+    return p;
+}
+
+std::string hex(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// --- The renderer under watch ---------------------------------------------
+
+// Renders through the real renderer, hands its bytes to the emulator and
+// compares. Reports the first few differing cells, then only counts.
+class CheckedRenderer : public console::Renderer {
+public:
+    CheckedRenderer(console::CursesRenderer& real, CursesOnFile& out, Emulator& emu,
+                    const std::array<char32_t, 256>& glyphs, int colours)
+        : real_(real), out_(out), emu_(emu), glyphs_(glyphs), colours_(colours) {}
+
+    void render(const console::Screen& s) override {
+        real_.render(s);
+        emu_.feed(out_.take());
+        ++renders;
+        compare(s);
+    }
+
+    long renders = 0;
+    long bad_renders = 0;
+
+private:
+    void report(const console::Screen& s, const std::string& what) {
+        if (++reported_ > 5) return;
+        std::ostringstream o;
+        o << "render " << renders << ": " << what << "\nmodel (colour " << s.background() << "/"
+          << s.foreground() << "):\n"
+          << s.text();
+        ADD_FAILURE() << o.str();
+    }
+
+    void compare(const console::Screen& s) {
+        bool bad = false;
+        const Pen pen = expected_pen(s.background(), s.foreground(), colours_);
+        for (int r = 0; r < s.rows() && !bad; ++r) {
+            for (int c = 0; c < console::kColumns; ++c) {
+                const std::uint8_t byte = s.at(c, r);
+                const Emulator::Cell cell = emu_.cell(r, c);
+                const char32_t want = glyphs_[byte];
+                const Pen got{cell.fg, cell.bg, cell.bold};
+                if (cell.glyph != want || got != pen || cell.reverse) {
+                    std::ostringstream o;
+                    o << "cell (row " << r << ", col " << c << ") byte " << int{byte} << ": want "
+                      << hex(want) << " fg " << pen.fg << " bg " << pen.bg << (pen.bold ? " bold" : "")
+                      << ", shows " << hex(cell.glyph) << " fg " << got.fg << " bg " << got.bg
+                      << (got.bold ? " bold" : "") << (cell.reverse ? " reverse" : "");
+                    report(s, o.str());
+                    bad = true;
+                    break;
+                }
+            }
+        }
+        const bool cursor = s.cursor_visible && s.cursor_y() < s.rows();
+        if (emu_.cursor_visible() != cursor) {
+            report(s, std::string("cursor ") + (cursor ? "hidden, should show" : "shows, should be hidden"));
+            bad = true;
+        } else if (cursor) {
+            const VTermPos at = emu_.cursor();
+            if (at.row != s.cursor_y() || at.col != s.cursor_x()) {
+                report(s, "cursor at (" + std::to_string(at.row) + ", " + std::to_string(at.col) +
+                              "), model's at (" + std::to_string(s.cursor_y()) + ", " +
+                              std::to_string(s.cursor_x()) + ")");
+                bad = true;
+            }
+        }
+        const bool rang = s.bells_total() > bells_seen_;
+        bells_seen_ = s.bells_total();
+        if ((emu_.take_bells() > 0) != rang) {
+            report(s, rang ? "a bell rang in the model, not on the terminal" : "a bell the model never rang");
+            bad = true;
+        }
+        if (bad) ++bad_renders;
+    }
+
+    console::CursesRenderer& real_;
+    CursesOnFile& out_;
+    Emulator& emu_;
+    const std::array<char32_t, 256>& glyphs_;
+    int colours_;
+    long long bells_seen_ = 0;
+    int reported_ = 0;
+};
+
+// --- Players ---------------------------------------------------------------
+
+// Dodges what will reach the crash row by the time an arrow takes effect
+// (an arrow is two key codes, one per tick), and otherwise keeps firing.
+class Autopilot {
+public:
+    std::optional<int> operator()() {
+        if (++ticks > 2'000'000) throw console::EndOfInput();  // a hang guard
+        if (pending_) {
+            const int code = pending_;
+            pending_ = 0;
+            return code;
+        }
+        const int here = danger(vuelo.ix);
+        if (here > 0) {
+            const int left = vuelo.ix > 4 ? danger(vuelo.ix - 2) : 99;
+            const int right = vuelo.ix <= 69 ? danger(vuelo.ix + 2) : 99;
+            if (left < here || right < here) {
+                pending_ = left <= right ? console::kKeyLeft : console::kKeyRight;
+                return console::kKeyPrefix;
+            }
+        }
+        if (!vuelo.disparo) return 'd';
+        if (!vuelo.misil) return 'f';
+        return std::nullopt;
+    }
+
+    long ticks = 0;
+
+private:
+    static int danger(int ix) {
+        int n = 0;
+        for (const auto& e : vuelo.enemigos) {
+            const bool zone = ix < e.x && e.x < ix + 6;
+            if (zone && (e.y == vuelo.iy - 2 || e.y == vuelo.iy - 3)) ++n;
+        }
+        return n;
+    }
+
+    int pending_ = 0;
+};
+
+// Reads each prompt off the screen and answers it: flies the missions in
+// turn, takes each question when it opens, buys recruits with bonds, asks
+// for the completion code twice and leaves.
+class Player {
+public:
+    explicit Player(console::HeadlessConsole& con) : con_(con) {}
+
+    void operator()() {
+        auto shows = [&](const char* t) { return con_.screen.text().find(t) != std::string::npos; };
+        auto type = [&](const char* t) { con_.keys.type(t); };
+        if (shows("Presione una tecla")) {
+            type("x");
+        } else if (shows("Respuesta:")) {
+            type(kReplies[answers_++ % 3]);
+        } else if (shows("Deseas formular la pregunta?")) {
+            type("1\n");
+        } else if (shows("(Canjea tu codigo en el menu principal)")) {
+            ++codes_;
+            type("k");
+        } else if (shows("MISSION SUPERADA") || shows("HAS CONQUISTADO EL MUNDO!") ||
+                   shows("Has ascendido a") || shows("MISSION DENEGADA!")) {
+            type("k");
+        } else if (shows("EMPEZAR MISSION")) {
+            type("1\n");
+        } else if (shows("Elegir missi")) {
+            const int r = registro.Rango;
+            const int asked = flow::flujo.preguntas;
+            if (r <= 99 && registro.Num_vidas == 0) {
+                type("12\n");
+            } else if ((r > 4 && asked == 0) || (r > 14 && asked == 1) || (r > 24 && asked == 2)) {
+                type(asked == 0 ? "1\n" : asked == 1 ? "2\n" : "3\n");
+            } else if (r > 99 && codes_ < 2) {
+                type("4\n");
+            } else if (r > 99) {
+                leaving_ = true;
+                type("12\n");
+            } else {
+                type(r <= 4 ? "1\n" : r <= 14 ? "2\n" : r <= 24 ? "3\n" : "4\n");
+            }
+        } else if (shows("Elegir opci")) {
+            if (leaving_) {
+                type("5\n");
+            } else if (registro.Num_vidas < 5 && registro.Sueldo > 49) {
+                type("2\n");
+            } else {
+                type("1\n");
+            }
+        } else {
+            ADD_FAILURE() << "an unexpected prompt:\n" << con_.screen.text();
+        }
+    }
+
+private:
+    static constexpr const char* kReplies[] = {"1939\n", "1941\n", "1940\n"};
+    console::HeadlessConsole& con_;
+    int answers_ = 0;
+    int codes_ = 0;
+    bool leaving_ = false;
+};
+
+// --- The cases ---------------------------------------------------------------
+
+struct Setting {
+    const char* term;
+    const char* locale;
+};
+
+std::string name_of(const Setting& s) {
+    std::string n = std::string(s.term) + "_" + s.locale;
+    for (char& c : n) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return n;
+}
+
+// One terminal of the given type in the given locale, the real renderer on
+// it, watched by the emulator, installed as the game's console.
+class Fidelity {
+public:
+    explicit Fidelity(const Setting& s) {
+        locale_ok = std::setlocale(LC_ALL, s.locale) != nullptr;
+        if (!locale_ok) return;
+        utf8 = std::string(nl_langinfo(CODESET)) == "UTF-8";
+        glyphs_ = expected_glyphs(s.term, utf8);
+        curses_.emplace(s.term, con.screen.rows());
+        if (!curses_->screen) return;
+        renderer_.emplace(curses_->screen);
+        set_term(curses_->screen);
+        colours_ = has_colors() ? COLORS : 0;
+        emu_.emplace(con.screen.rows(), console::kColumns, utf8);
+        checked.emplace(*renderer_, *curses_, *emu_, glyphs_, colours_);
+        console::install({&con.screen, &*checked, &con.keys, &con.clock});
+    }
+    ~Fidelity() {
+        console::install({});
+        std::setlocale(LC_ALL, "C");
+    }
+
+    bool ready() const { return checked.has_value(); }
+    int colours() const { return colours_; }
+    char32_t glyph(std::uint8_t byte) const { return glyphs_[byte]; }
+
+    bool locale_ok = false;
+    bool utf8 = false;
+    console::HeadlessConsole con;
+    std::optional<CheckedRenderer> checked;
+
+private:
+    std::array<char32_t, 256> glyphs_{};
+    std::optional<CursesOnFile> curses_;
+    std::optional<console::CursesRenderer> renderer_;
+    std::optional<Emulator> emu_;
+    int colours_ = 0;
+};
+
+class RenderFidelity : public ::testing::TestWithParam<Setting> {
+protected:
+    void SetUp() override {
+        registro = {};
+        vuelo = {};
+        flow::flujo = {};
+        f_.emplace(GetParam());
+        if (!f_->locale_ok) GTEST_SKIP() << "locale " << GetParam().locale << " is not installed";
+        ASSERT_TRUE(f_->ready()) << "curses cannot start TERM=" << GetParam().term;
+    }
+    void TearDown() override { f_.reset(); }
+
+    std::optional<Fidelity> f_;
+};
+
+const Setting kSettings[] = {
+    {"xterm-256color", "C.UTF-8"}, {"xterm", "C.UTF-8"}, {"linux", "C.UTF-8"},
+    {"xterm-256color", "C"},       {"xterm", "C"},       {"linux", "C"},
+};
+
+// The terminal's own glyphs are the ones promised: box drawing for the
+// frame bytes, the code-page glyph in a UTF-8 locale.
+TEST_P(RenderFidelity, TheFrameBytesDrawLines) {
+    for (std::uint8_t byte : {196, 205, 179, 186, 218, 201, 217, 188, 197}) {
+        const char32_t g = f_->glyph(byte);
+        EXPECT_TRUE(g >= 0x2500 && g <= 0x257F) << "byte " << int{byte} << " shows " << hex(g);
+    }
+    if (f_->utf8) {
+        EXPECT_EQ(f_->glyph(3), U'\u2665');
+        EXPECT_EQ(f_->glyph(164), U'\u00F1');
+    }
+}
+
+// A whole sortie in each enemy band, with the mission's own screen colour.
+TEST_P(RenderFidelity, EverySortieShowsTheModel) {
+    const int bands[] = {0, 6, 16, 26};
+    Autopilot pilot;
+    f_->con.keys.pilot = [&] { return pilot(); };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("band from rank " + std::to_string(bands[i]));
+        const flight::Salida& salida = flow::misiones()[static_cast<std::size_t>(i)].salida;
+        registro = {};
+        registro.Rango = bands[i];
+        registro.Num_vidas = 1000;
+        flight::despegar(salida);
+        EXPECT_GT(registro.Rango, salida.limite);
+    }
+    EXPECT_GT(f_->checked->renders, 1000);
+    EXPECT_EQ(f_->checked->bad_renders, 0) << "of " << f_->checked->renders << " renders";
+}
+
+// Every screen of a whole campaign, from the title to the farewell.
+TEST_P(RenderFidelity, EveryScreenOfACampaignShowsTheModel) {
+    Autopilot pilot;
+    f_->con.keys.pilot = [&] { return pilot(); };
+    Player player(f_->con);
+    f_->con.keys.on_block = [&] { player(); };
+    bool ended = false;
+    try {
+        ended = flow::programa() == 0;
+    } catch (const console::EndOfInput&) {
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(registro.Rango, 101);
+    EXPECT_EQ(f_->checked->bad_renders, 0) << "of " << f_->checked->renders << " renders";
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, RenderFidelity, ::testing::ValuesIn(kSettings),
+                         [](const ::testing::TestParamInfo<Setting>& info) { return name_of(info.param); });
+
+}  // namespace
