@@ -18,7 +18,8 @@
 #define VOLTARA_ASAN 1
 #endif
 #ifdef VOLTARA_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; its header is not always installed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
