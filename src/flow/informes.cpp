@@ -1,6 +1,8 @@
 #include "flow/informes.hpp"
 
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "campaign/registro.hpp"
 #include "console/consola.hpp"
@@ -31,27 +33,18 @@ const std::array<Pregunta, 3> kPreguntas = {{
 struct Informe {
     const char* color;
     const char* titulo;
-    int dibujo;
+    std::span<const std::string_view> dibujo;
     // Asked only when exactly this many questions came before, so the
     // questions go strictly in order, each once.
     int preguntas;
 };
 
 const std::array<Informe, 4> kInformes = {{
-    {"34", "MISSION COMPLETADA SOLDADO!", 1, 0},
-    {"C0", "MISSION COMPLETADA CAMARADA!", 2, 1},
-    {"F0", "HI FULHER!", 3, 2},
-    {"F0", "HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!", 4, 3},
+    {"34", "MISSION COMPLETADA SOLDADO!", dibujos::bandera, 0},
+    {"C0", "MISSION COMPLETADA CAMARADA!", dibujos::hoz_y_martillo, 1},
+    {"F0", "HI FULHER!", dibujos::escudo, 2},
+    {"F0", "HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!", dibujos::mapa_mundi, 3},
 }};
-
-void dibujo(int n) {
-    switch (n) {
-    case 1: dibujar(dibujos::bandera); break;
-    case 2: dibujar(dibujos::hoz_y_martillo); break;
-    case 3: dibujar(dibujos::escudo); break;
-    default: dibujar(dibujos::mapa_mundi); break;
-    }
-}
 
 void preguntar(int q) {
     const Pregunta& p = kPreguntas[static_cast<std::size_t>(q)];
@@ -142,7 +135,7 @@ void informe(int n) {
     gotoxy(25, 9);
     imprimir_linea(inf.titulo);
     imprimir_linea("\n");
-    dibujo(inf.dibujo);
+    dibujar(inf.dibujo);
     imprimir_linea("\n");
     esperar(2000);
     limpiar();

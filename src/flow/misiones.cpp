@@ -18,60 +18,38 @@ namespace {
 
 const std::array<Mision, 4> kMisiones = {{
     {INT_MIN, 4, INT_MIN, true, INT_MIN,
-     "\tMission 1 - Ataque a Pearl Harbor\n\n", 1, "03",
+     "\tMission 1 - Ataque a Pearl Harbor\n\n", dibujos::briefing_1, "03",
      "\n\n\tTransmission: Aqui caza F2A Buffalo saliendo de base, cambio.",
-     "\n\n\tBase: Aqui base a F2A Buffalo buen viaje, cambio y corto.\n\n\n", 1,
+     "\n\n\tBase: Aqui base a F2A Buffalo buen viaje, cambio y corto.\n\n\n", dibujos::despegue_1, false,
      {"03", 72, "USA", 5},
      INT_MIN, "MISSION SUPERADA SOLDADO", "Has ascendido a SOLDADO RASO!", "            <",
      "Los Estados Unidos de america recompensan tus esfuerzos soldado!", "          +150$", 150,
      "Capitan: Retirarse es de cobardes NOVATO!", Castigo::Corazon},
     {5, 14, 5, true, INT_MIN,
-     "\tMission 2 - Abriendo paso en el Atlantico\n\n", 2, "04",
+     "\tMission 2 - Abriendo paso en el Atlantico\n\n", dibujos::briefing_2, "04",
      "\n\n\tTransmission: Aqui bombardero N121PP llegando a objetivo, cambio.",
-     "\n\n\tBase: Aqui base a N121PP luz verde contra objetivo, cambio y corto.\n\n\n", 2,
+     "\n\n\tBase: Aqui base a N121PP luz verde contra objetivo, cambio y corto.\n\n\n", dibujos::despegue_2, false,
      {"04", 71, "URSS", 15},
      5, "MISSION SUPERADA CAMARADA", "Has ascendido a CABO!", "            <<",
      "Bien hecho Camarada, el pueblo te pagara por ello!", "          +100$", 100,
      "Mariscal: Camarada la retirada lleva al fusilamiento!", Castigo::Recluta},
     {15, 24, 14, true, INT_MIN,
-     "\tMission 3 - Din Don STALIN\n\n", 3, "F0",
+     "\tMission 3 - Din Don STALIN\n\n", dibujos::briefing_3, "F0",
      "\n\n\tTransmission: Aqui Ju-87D saliendo de base, cambio.",
-     "\n\n\tBase: Aqui base a Ju-87D buen viaje, cambio y corto.\n\n\n", 3,
+     "\n\n\tBase: Aqui base a Ju-87D buen viaje, cambio y corto.\n\n\n", dibujos::despegue_3, false,
      {"F0", 71, "NAZI", 25},
      15, "MISSION SUPERADA ROTTENFUHRER", "Has ascendido a CABO MAYOR!", "            <<=",
      "El Fuhrer recompensa tus esfuerzos con una cruz de hierro.", "           +50$", 50,
      "Obersturmfuhrer: Tu retirada sera sancionada escoria!", Castigo::Dinero200},
     {25, 99, INT_MAX, false, 24,
-     "\tMission 4 - Lidera tu ejercito!\n\n", 4, "F0",
+     "\tMission 4 - Lidera tu ejercito!\n\n", dibujos::briefing_4, "F0",
      "\n\n\tControles\n",
-     "\n\n\tDISPARO: BASICO 'D'    MISIL 'F'\n\n\n", 4,
+     "\n\n\tDISPARO: BASICO 'D'    MISIL 'F'\n\n\n", dibujos::titulo, true,
      {"E0", 71, "SCORE", 100},
      25, "\xAD" "HAS CONQUISTADO EL MUNDO!", "Has ascendido a COMANDANTE!", "          \xB3 * \xB3",
      "RECOMPENSA POR FINALIZAR EL JUEGO...", "           +100.000$", 100000,
      "VOLTARA: Tu retirada sera sancionada!", Castigo::Dinero100},
 }};
-
-void briefing(int n) {
-    switch (n) {
-    case 1: dibujar(dibujos::briefing_1); break;
-    case 2: dibujar(dibujos::briefing_2); break;
-    case 3: dibujar(dibujos::briefing_3); break;
-    default: dibujar(dibujos::briefing_4); break;
-    }
-}
-
-void despegue(int n) {
-    switch (n) {
-    case 1: dibujar(dibujos::despegue_1); break;
-    case 2: dibujar(dibujos::despegue_2); break;
-    case 3: dibujar(dibujos::despegue_3); break;
-    default:
-        dibujar(dibujos::titulo);
-        imprimir_linea("                                             ");
-        imprimir_linea("");
-        break;
-    }
-}
 
 void castigar(Castigo c) {
     switch (c) {
@@ -102,7 +80,11 @@ void mensaje_y_tecla() {
 void volar(const Mision& m) {
     imprimir_linea(m.transmision);
     imprimir_linea(m.base);
-    despegue(m.despegue);
+    dibujar(m.despegue);
+    if (m.despegue_con_espacios) {
+        imprimir_linea("                                             ");
+        imprimir_linea("");
+    }
     esperar(4000);
     descartar_entrada();
 
@@ -151,7 +133,7 @@ void jugar_mision(const Mision& m) {
     gotoxy(18, 2);
     imprimir("%s", m.titulo);
     imprimir("\n");
-    briefing(m.briefing);
+    dibujar(m.briefing);
     imprimir("\n");
     dibujar(dibujos::mapa_mundi);
 

@@ -2,6 +2,7 @@
 // The four missions: one table of what sets them apart, one routine that
 // plays any of them.
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "flight/despegar.hpp"
@@ -25,11 +26,14 @@ struct Mision {
 
     // Briefing and orders.
     const char* titulo;
-    int briefing;           // which of the four briefings
+    std::span<const std::string_view> briefing;
     const char* color_ordenes;
     const char* transmision;
     const char* base;
-    int despegue;           // which pre-flight drawing (4: the controls)
+    // The pre-flight drawing; the last mission shows the title banner, a
+    // line of 45 spaces and an empty line under its controls.
+    std::span<const std::string_view> despegue;
+    bool despegue_con_espacios;
     flight::Salida salida;
 
     // Outcome.
