@@ -6,7 +6,7 @@ set -euo pipefail
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libncurses-dev libgtest-dev \
-           libbenchmark-dev libvterm-dev tmux valgrind locales; do
+           libbenchmark-dev libvterm-dev pkg-config tmux valgrind locales; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 
@@ -18,3 +18,4 @@ if ((${#need[@]})); then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq "${need[@]}" >/dev/null
 fi
+

@@ -17,3 +17,22 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SA
 cmake --build build/test -j "$jobs"
 
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# A short fuzzing run of the number prompt's parser and the key decoder
+# (clang and libFuzzer, a build of their own), each on a scratch copy of its
+# corpus so that what it finds stays out of the repository.
+cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build/fuzz -j "$jobs"
+for target in scan_int decode_key; do
+  work=$(mktemp -d)
+  cp fuzz/corpus/"$target"/* "$work"/
+  if ! build/fuzz/"$target"_fuzz -max_total_time=5 -artifact_prefix="build/fuzz/$target-" "$work" \
+      >"build/fuzz/$target.log" 2>&1; then
+    tail -n 60 "build/fuzz/$target.log"
+    echo "fuzz: $target failed; the input is in build/fuzz/$target-*" >&2
+    rm -rf "$work"
+    exit 1
+  fi
+  tail -n 1 "build/fuzz/$target.log"
+  rm -rf "$work"
+done

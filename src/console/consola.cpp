@@ -15,6 +15,7 @@ struct State {
     Backends io;
     std::string line;      // the rest of the last typed line
     std::size_t pos = 0;   // what leer_numero has converted of it
+    bool key_waiting = false;  // a poll saw a key that no read took yet
 };
 
 State& state() {
@@ -31,6 +32,7 @@ void read_line() {
     State& s = state();
     Screen& scr = *s.io.screen;
     std::string typed;
+    s.key_waiting = false;
     scr.cursor_visible = true;
     for (;;) {
         presentar();
@@ -83,6 +85,7 @@ void install(const Backends& backends) {
     s.io = backends;
     s.line.clear();
     s.pos = 0;
+    s.key_waiting = false;
 }
 
 Screen& screen() { return *state().io.screen; }
@@ -125,11 +128,19 @@ void esperar(int ms) {
     state().io.clock->wait(ms);
 }
 
-bool hay_tecla() { return state().io.keys->poll(); }
+bool hay_tecla() {
+    State& s = state();
+    s.key_waiting = s.io.keys->poll();
+    return s.key_waiting;
+}
 
 int leer_tecla() {
-    presentar();
-    return state().io.keys->read();
+    State& s = state();
+    // A read that a poll has just answered does not wait, so it shows
+    // nothing: a flight tick stays one frame.
+    if (!s.key_waiting) presentar();
+    s.key_waiting = false;
+    return s.io.keys->read();
 }
 
 void campana() { poner_byte(7); }

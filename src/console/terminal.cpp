@@ -376,6 +376,14 @@ SCREEN* start_curses() {
     });
     curs_set(0);
     on_exit_undo([] { curs_set(1); });
+    // Until a screen has been through endwin once, ncurses flushes its
+    // output after every cursor move, so a flight tick would reach the
+    // terminal in a dozen writes. One round trip now, before anything is
+    // drawn, makes every later frame a single write.
+    doupdate();
+    endwin();
+    doupdate();
+    keypad(stdscr, TRUE);  // endwin took it out of application mode
     return term;
 }
 

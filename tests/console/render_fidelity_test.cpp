@@ -4,6 +4,7 @@
 // the glyph, the colours, the cursor and the bell. Whole sorties in each
 // enemy band and a whole campaign are played this way, on three terminal
 // types, in a UTF-8 locale and in the C locale.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <unistd.h>
@@ -47,14 +48,18 @@ namespace {
 // A curses screen writing to a temporary file, read back incrementally.
 class CursesOnFile {
 public:
-    CursesOnFile(const char* term, int rows) {
+    CursesOnFile(const char* term, int rows, int cols = console::kColumns) {
         // A file has no size to ask for; without these curses would take
         // the terminal description's 24 lines and the model would not fit.
         setenv("LINES", std::to_string(rows).c_str(), 1);
-        setenv("COLUMNS", std::to_string(console::kColumns).c_str(), 1);
+        setenv("COLUMNS", std::to_string(cols).c_str(), 1);
         out_ = std::tmpfile();
         in_ = std::fopen("/dev/null", "r");
         if (out_ && in_) screen = newterm(term, out_, in_);
+        if (!screen) return;
+        // Set up as the game sets up its terminal.
+        typeahead(-1);
+        curs_set(0);
     }
     ~CursesOnFile() {
         if (screen) {
@@ -124,7 +129,10 @@ constexpr StandIn kLineDrawing[] = {
 // What this terminal shows for each ACS letter: curses draws them all on a
 // scratch screen of the same type and locale, and the emulator reads them.
 // This is the terminal's business, not the renderer's; the renderer's is to
-// pick the right letter for each byte.
+// pick the right letter for each byte. Where libvterm and a real terminal
+// differ, libvterm wins here: its DEC set has no arrows or block at + , - .
+// and 0, which a Linux console draws, so with TERM=linux in the C locale the
+// falling enemy (byte 31) reads '.' in this test and an arrow on the console.
 std::array<char32_t, 128> shown_line_drawing(const char* term, bool utf8) {
     std::array<char32_t, 128> glyph{};
     CursesOnFile scratch(term, console::kRowsDefault);
@@ -207,22 +215,27 @@ std::string hex(char32_t c) {
 class CheckedRenderer : public console::Renderer {
 public:
     CheckedRenderer(console::CursesRenderer& real, CursesOnFile& out, Emulator& emu,
-                    const std::array<char32_t, 256>& glyphs, int colours)
-        : real_(real), out_(out), emu_(emu), glyphs_(glyphs), colours_(colours) {}
+                    const std::array<char32_t, 256>& glyphs, int colours, int rows, int cols)
+        : real_(real), out_(out), emu_(emu), glyphs_(glyphs), colours_(colours), rows_(rows), cols_(cols) {}
 
     void render(const console::Screen& s) override {
         real_.render(s);
-        emu_.feed(out_.take());
+        emu_.feed(out_.take() + tamper);
+        tamper.clear();
         ++renders;
         compare(s);
     }
 
     long renders = 0;
     long bad_renders = 0;
+    // Bytes sent to the emulator after the next render's, as if the
+    // renderer had sent them: how a test sees that a difference is caught.
+    std::string tamper;
+    int report_limit = 5;
 
 private:
     void report(const console::Screen& s, const std::string& what) {
-        if (++reported_ > 5) return;
+        if (++reported_ > report_limit) return;
         std::ostringstream o;
         o << "render " << renders << ": " << what << "\nmodel (colour " << s.background() << "/"
           << s.foreground() << "):\n"
@@ -239,13 +252,26 @@ private:
                 const Emulator::Cell cell = emu_.cell(r, c);
                 const char32_t want = glyphs_[byte];
                 const Pen got{cell.fg, cell.bg, cell.bold};
-                if (cell.glyph != want || got != pen || cell.reverse) {
+                if (cell.glyph != want || cell.width != 1 || got != pen || cell.reverse) {
                     std::ostringstream o;
                     o << "cell (row " << r << ", col " << c << ") byte " << int{byte} << ": want "
                       << hex(want) << " fg " << pen.fg << " bg " << pen.bg << (pen.bold ? " bold" : "")
                       << ", shows " << hex(cell.glyph) << " fg " << got.fg << " bg " << got.bg
-                      << (got.bold ? " bold" : "") << (cell.reverse ? " reverse" : "");
+                      << (got.bold ? " bold" : "") << (cell.reverse ? " reverse" : "")
+                      << (cell.width != 1 ? " width " + std::to_string(cell.width) : "");
                     report(s, o.str());
+                    bad = true;
+                    break;
+                }
+            }
+        }
+        // A terminal larger than the model shows nothing beside it.
+        for (int r = 0; r < rows_ && !bad; ++r) {
+            for (int c = r < s.rows() ? console::kColumns : 0; c < cols_; ++c) {
+                const char32_t g = emu_.cell(r, c).glyph;
+                if (g != U' ') {
+                    report(s, "cell (row " + std::to_string(r) + ", col " + std::to_string(c) +
+                                  ") beyond the model shows " + hex(g));
                     bad = true;
                     break;
                 }
@@ -278,6 +304,7 @@ private:
     Emulator& emu_;
     const std::array<char32_t, 256>& glyphs_;
     int colours_;
+    int rows_, cols_;  // the terminal's size
     long long bells_seen_ = 0;
     int reported_ = 0;
 };
@@ -391,6 +418,8 @@ struct Setting {
     const char* locale;
 };
 
+void PrintTo(const Setting& s, std::ostream* os) { *os << "TERM=" << s.term << " LC_ALL=" << s.locale; }
+
 std::string name_of(const Setting& s) {
     std::string n = std::string(s.term) + "_" + s.locale;
     for (char& c : n) {
@@ -400,21 +429,25 @@ std::string name_of(const Setting& s) {
 }
 
 // One terminal of the given type in the given locale, the real renderer on
-// it, watched by the emulator, installed as the game's console.
+// it, watched by the emulator, installed as the game's console. The
+// terminal is the model's size unless told otherwise.
 class Fidelity {
 public:
-    explicit Fidelity(const Setting& s) {
+    explicit Fidelity(const Setting& s, int model_rows = console::kRowsDefault, int rows = 0,
+                      int cols = console::kColumns)
+        : con(model_rows) {
+        if (rows == 0) rows = model_rows;
         locale_ok = std::setlocale(LC_ALL, s.locale) != nullptr;
         if (!locale_ok) return;
         utf8 = std::string(nl_langinfo(CODESET)) == "UTF-8";
         glyphs_ = expected_glyphs(s.term, utf8);
-        curses_.emplace(s.term, con.screen.rows());
+        curses_.emplace(s.term, rows, cols);
         if (!curses_->screen) return;
         renderer_.emplace(curses_->screen);
         set_term(curses_->screen);
         colours_ = has_colors() ? COLORS : 0;
-        emu_.emplace(con.screen.rows(), console::kColumns, utf8);
-        checked.emplace(*renderer_, *curses_, *emu_, glyphs_, colours_);
+        emu_.emplace(rows, cols, utf8);
+        checked.emplace(*renderer_, *curses_, *emu_, glyphs_, colours_, rows, cols);
         console::install({&con.screen, &*checked, &con.keys, &con.clock});
     }
     ~Fidelity() {
@@ -472,6 +505,42 @@ TEST_P(RenderFidelity, TheFrameBytesDrawLines) {
     }
 }
 
+// The watch itself: whatever the renderer got wrong, it would say where.
+TEST_P(RenderFidelity, TheWatchSeesEveryKindOfDifference) {
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* report;
+    };
+    const Case cases[] = {
+        // Cursor and pen saved and restored around each (DECSC, DECRC), so
+        // that curses' idea of the terminal's state stays true.
+        {"a wrong glyph", "\x1b" "7\x1b[3;6HZ\x1b" "8", "cell (row 2, col 5) byte 32"},
+        {"a wrong background in the last cell", "\x1b" "7\x1b[25;80H\x1b[45m \x1b" "8",
+         "cell (row 24, col 79)"},
+        {"bold text", "\x1b" "7\x1b[3;6H\x1b[1m \x1b" "8", " bold"},
+        {"a bell", "\a", "a bell the model never rang"},
+        // Last: the renderer believes the cursor hidden and never hides it again.
+        {"a cursor that shows", "\x1b[?25h", "cursor shows"},
+    };
+    f_->checked->report_limit = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        console::limpiar();
+        console::imprimir("Rango: Soldado Raso");
+        console::presentar();
+        const long bad = f_->checked->bad_renders;
+        f_->checked->tamper = c.bytes;
+        EXPECT_NONFATAL_FAILURE(console::presentar(), c.report);
+        EXPECT_EQ(f_->checked->bad_renders, bad + 1);
+        // A new colour makes the renderer send every cell again; with the
+        // cursor hidden once more, the screen is mended for the next case.
+        console::color(f_->con.screen.foreground() == 7 ? "0A" : "07");
+        f_->checked->tamper = "\x1b[?25l";
+        console::presentar();
+    }
+}
+
 // A whole sortie in each enemy band, with the mission's own screen colour.
 TEST_P(RenderFidelity, EverySortieShowsTheModel) {
     const int bands[] = {0, 6, 16, 26};
@@ -504,6 +573,29 @@ TEST_P(RenderFidelity, EveryScreenOfACampaignShowsTheModel) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(registro.Rango, 101);
     EXPECT_EQ(f_->checked->bad_renders, 0) << "of " << f_->checked->renders << " renders";
+}
+
+// The window of a terminal of exactly 24 rows, and a model on a terminal
+// larger than itself: a sortie each, the first band, on one terminal type.
+TEST(RenderFidelitySizes, TheWindowFitsEveryTerminalSize) {
+    struct Size {
+        int model_rows, rows, cols;
+    };
+    for (const Size& z : {Size{24, 24, 80}, Size{25, 31, 97}}) {
+        SCOPED_TRACE("a model of " + std::to_string(z.model_rows) + " rows on " + std::to_string(z.cols) + "x" +
+                     std::to_string(z.rows));
+        registro = {};
+        vuelo = {};
+        Fidelity f({"xterm-256color", "C.UTF-8"}, z.model_rows, z.rows, z.cols);
+        if (!f.locale_ok) GTEST_SKIP() << "locale C.UTF-8 is not installed";
+        ASSERT_TRUE(f.ready());
+        Autopilot pilot;
+        f.con.keys.pilot = [&] { return pilot(); };
+        registro.Num_vidas = 1000;
+        flight::despegar(flow::misiones()[0].salida);
+        EXPECT_GT(f.checked->renders, 100);
+        EXPECT_EQ(f.checked->bad_renders, 0) << "of " << f.checked->renders << " renders";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, RenderFidelity, ::testing::ValuesIn(kSettings),

@@ -153,6 +153,16 @@ TEST_F(Tick, TheBulletClimbsFromTheNoseAndKeepsFlyingThroughHits) {
     EXPECT_EQ(vuelo.dd, 0);
 }
 
+TEST_F(Tick, ATickIsOneFrameEvenWithAKey) {
+    clear_sky();
+    con.keys.type("d");
+    jugar();
+    con.keys.left();
+    jugar();
+    jugar();
+    EXPECT_EQ(captura.shown.size(), 3u);
+}
+
 TEST_F(Tick, UpperCaseLettersDoNotFire) {
     con.keys.type("DF");
     jugar();

@@ -1,0 +1,70 @@
+// The key decoder on any key curses could report: it must hand the game
+// nothing, one code, or an extended key's prefix and code, always as the
+// console's bytes.
+#include <curses.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/cp437.hpp"
+#include "console/terminal.hpp"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+struct Arrow {
+    int key;
+    int code;
+};
+constexpr Arrow kArrows[] = {
+    {KEY_LEFT, console::kKeyLeft},
+    {KEY_RIGHT, console::kKeyRight},
+    {KEY_UP, console::kKeyUp},
+    {KEY_DOWN, console::kKeyDown},
+};
+
+}  // namespace
+
+// Each record is five bytes: whether curses called it a key code, then the
+// key as a little-endian int.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t at = 0; at + 5 <= size; at += 5) {
+        const bool function_key = (data[at] & 1) != 0;
+        std::uint32_t raw;
+        std::memcpy(&raw, data + at + 1, sizeof raw);
+        const int key = static_cast<int>(raw);
+
+        const console::KeyCodes k = console::decode_key(key, function_key);
+        check(k.count >= 0 && k.count <= 2);
+        for (int i = 0; i < k.count; ++i) {
+            const int code = k.codes[static_cast<std::size_t>(i)];
+            check(code >= 0 && code <= 255);
+        }
+        // Two codes only for an extended key, and then always the prefix.
+        if (k.count == 2) {
+            check(function_key);
+            check(k.codes[0] == console::kKeyPrefix);
+            check(k.codes[1] != console::kKeyPrefix && k.codes[1] > 0);
+        }
+        if (function_key) {
+            for (const Arrow& a : kArrows) {
+                if (a.key == key) check(k.count == 2 && k.codes[1] == a.code);
+            }
+            continue;
+        }
+        // A NUL code would read as the prefix of an extended key.
+        check(k.count <= 1);
+        if (k.count == 1) check(k.codes[0] != 0);
+        if (key >= 32 && key < 127) check(k.count == 1 && k.codes[0] == key);
+        // A character beyond ASCII arrives as the byte that shows it.
+        if (k.count == 1 && k.codes[0] >= 128) {
+            check(static_cast<int>(console::cp437_unicode(static_cast<std::uint8_t>(k.codes[0]))) == key);
+        }
+    }
+    return 0;
+}
