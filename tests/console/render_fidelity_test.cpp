@@ -27,6 +27,7 @@
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 #include "emulator.hpp"
+#include "flow/campaign_player.hpp"
 #include "flight/despegar.hpp"
 #include "flight/vuelo.hpp"
 #include "flow/estado.hpp"
@@ -39,6 +40,8 @@
 
 using campaign::registro;
 using flight::vuelo;
+using flow_test::Autopilot;
+using flow_test::Player;
 using render_test::Emulator;
 
 namespace {
@@ -307,108 +310,6 @@ private:
     int rows_, cols_;  // the terminal's size
     long long bells_seen_ = 0;
     int reported_ = 0;
-};
-
-// --- Players ---------------------------------------------------------------
-
-// Dodges what will reach the crash row by the time an arrow takes effect
-// (an arrow is two key codes, one per tick), and otherwise keeps firing.
-class Autopilot {
-public:
-    std::optional<int> operator()() {
-        if (++ticks > 2'000'000) throw console::EndOfInput();  // a hang guard
-        if (pending_) {
-            const int code = pending_;
-            pending_ = 0;
-            return code;
-        }
-        const int here = danger(vuelo.ix);
-        if (here > 0) {
-            const int left = vuelo.ix > 4 ? danger(vuelo.ix - 2) : 99;
-            const int right = vuelo.ix <= 69 ? danger(vuelo.ix + 2) : 99;
-            if (left < here || right < here) {
-                pending_ = left <= right ? console::kKeyLeft : console::kKeyRight;
-                return console::kKeyPrefix;
-            }
-        }
-        if (!vuelo.disparo) return 'd';
-        if (!vuelo.misil) return 'f';
-        return std::nullopt;
-    }
-
-    long ticks = 0;
-
-private:
-    static int danger(int ix) {
-        int n = 0;
-        for (const auto& e : vuelo.enemigos) {
-            const bool zone = ix < e.x && e.x < ix + 6;
-            if (zone && (e.y == vuelo.iy - 2 || e.y == vuelo.iy - 3)) ++n;
-        }
-        return n;
-    }
-
-    int pending_ = 0;
-};
-
-// Reads each prompt off the screen and answers it: flies the missions in
-// turn, takes each question when it opens, buys recruits with bonds, asks
-// for the completion code twice and leaves.
-class Player {
-public:
-    explicit Player(console::HeadlessConsole& con) : con_(con) {}
-
-    void operator()() {
-        auto shows = [&](const char* t) { return con_.screen.text().find(t) != std::string::npos; };
-        auto type = [&](const char* t) { con_.keys.type(t); };
-        if (shows("Presione una tecla")) {
-            type("x");
-        } else if (shows("Respuesta:")) {
-            type(kReplies[answers_++ % 3]);
-        } else if (shows("Deseas formular la pregunta?")) {
-            type("1\n");
-        } else if (shows("(Canjea tu codigo en el menu principal)")) {
-            ++codes_;
-            type("k");
-        } else if (shows("MISSION SUPERADA") || shows("HAS CONQUISTADO EL MUNDO!") ||
-                   shows("Has ascendido a") || shows("MISSION DENEGADA!")) {
-            type("k");
-        } else if (shows("EMPEZAR MISSION")) {
-            type("1\n");
-        } else if (shows("Elegir missi")) {
-            const int r = registro.Rango;
-            const int asked = flow::flujo.preguntas;
-            if (r <= 99 && registro.Num_vidas == 0) {
-                type("12\n");
-            } else if ((r > 4 && asked == 0) || (r > 14 && asked == 1) || (r > 24 && asked == 2)) {
-                type(asked == 0 ? "1\n" : asked == 1 ? "2\n" : "3\n");
-            } else if (r > 99 && codes_ < 2) {
-                type("4\n");
-            } else if (r > 99) {
-                leaving_ = true;
-                type("12\n");
-            } else {
-                type(r <= 4 ? "1\n" : r <= 14 ? "2\n" : r <= 24 ? "3\n" : "4\n");
-            }
-        } else if (shows("Elegir opci")) {
-            if (leaving_) {
-                type("5\n");
-            } else if (registro.Num_vidas < 5 && registro.Sueldo > 49) {
-                type("2\n");
-            } else {
-                type("1\n");
-            }
-        } else {
-            ADD_FAILURE() << "an unexpected prompt:\n" << con_.screen.text();
-        }
-    }
-
-private:
-    static constexpr const char* kReplies[] = {"1939\n", "1941\n", "1940\n"};
-    console::HeadlessConsole& con_;
-    int answers_ = 0;
-    int codes_ = 0;
-    bool leaving_ = false;
 };
 
 // --- The cases ---------------------------------------------------------------
