@@ -95,6 +95,10 @@ TerminalKeys::~TerminalKeys() {
 void TerminalKeys::drain() {
     Impl& m = *impl_;
     bool got = false;
+    // An escape sequence curses does not know arrives here byte by byte in
+    // one burst; none of it is a key of the game, and its printable bytes
+    // must not turn into text at a number prompt.
+    enum class Seq { None, Escape, Csi, Ss3 } seq = Seq::None;
     for (;;) {
         wint_t ch = 0;
         errno = 0;
@@ -105,7 +109,24 @@ void TerminalKeys::drain() {
         }
         got = true;
         m.empty_reads = 0;
-        const KeyCodes k = decode_key(static_cast<int>(ch), r == KEY_CODE_YES);
+        const bool function_key = r == KEY_CODE_YES;
+        if (!function_key) {
+            if (seq == Seq::Escape && (ch == '[' || ch == 'O')) {
+                m.queue.pop_back();  // the Escape was the sequence's start
+                seq = ch == '[' ? Seq::Csi : Seq::Ss3;
+                continue;
+            }
+            if (seq == Seq::Csi) {
+                if (ch >= 0x40 && ch <= 0x7E) seq = Seq::None;
+                continue;
+            }
+            if (seq == Seq::Ss3) {
+                seq = Seq::None;
+                continue;
+            }
+        }
+        seq = !function_key && ch == 27 ? Seq::Escape : Seq::None;
+        const KeyCodes k = decode_key(static_cast<int>(ch), function_key);
         for (int i = 0; i < k.count; ++i) m.queue.push_back(k.codes[static_cast<std::size_t>(i)]);
     }
 }
@@ -113,7 +134,9 @@ void TerminalKeys::drain() {
 bool TerminalKeys::poll() {
     Impl& m = *impl_;
     if (!m.queue.empty()) return true;
-    if (m.ended) return false;
+    // A flight polls and never waits: without this it would fly on blind
+    // after its terminal has gone, until some prompt read again.
+    if (m.ended) throw EndOfInput();
     terminal_.check_quit();
     // Curses is asked only when the terminal has bytes: every take empties
     // curses' own buffer, so a quiet terminal means no key at all.
@@ -125,6 +148,7 @@ bool TerminalKeys::poll() {
             m.ended = true;
         }
     }
+    if (m.queue.empty() && m.ended) throw EndOfInput();
     return !m.queue.empty();
 }
 

@@ -21,14 +21,14 @@ expect_refusal "input from a pipe" "${PIPESTATUS[1]}"
 start_command 80 25 "$(printf 'timeout 5 %q > %q' "$VOLTARA" "$WORK/out")"
 expect_exit 1
 expect_restored
-cp "$WORK/stderr" "$WORK/err"
+cp "$(records)/stderr" "$WORK/err"
 expect_refusal "output to a file" 1
 
 # A terminal type that curses does not know.
 start_game 80 25 TERM=nonexistent-term
 expect_exit 1
 expect_restored
-cp "$WORK/stderr" "$WORK/err"
+cp "$(records)/stderr" "$WORK/err"
 rm -f "$WORK/out"
 [[ -z $(screen_text | tr -d '[:space:]') ]] || fail "drew on the terminal"
 expect_refusal "TERM=nonexistent-term" 1

@@ -1,40 +1,46 @@
 # Signals end the game with the terminal given back, and the game dies of the
 # signal, so the shell sees why it ended (status 128 + the signal's number).
+# Each case is a game of its own, all started at once.
 source "$(dirname "$0")/lib.sh"
 
-# quit_by SIGNAL HOW: start, deliver, check the way out.
-quit_by() {
-    local sig=$1 how=$2 number
-    number=$(kill -l "$sig")
-    start_game 80 25 LANG=C.UTF-8
-    wait_for "RECLUTAS 3" || fail "$sig: no status bar"
-    if [[ $how == keys ]]; then
-        tm send-keys -t "$SESSION" C-c
-    else
-        kill -"$sig" "$(game_pid)"
-    fi
-    expect_exit $((128 + number))
+cases=(INT TERM HUP QUIT SEGV ABRT twice title)
+for name in "${cases[@]}"; do
+    SESSION=$name start_game 80 25 LANG=C.UTF-8
+done
+
+# During the title's wait: the clock's sleep wakes for it.
+SESSION=title expect_title 3
+kill -TERM "$(SESSION=title game_pid)"
+SESSION=title expect_exit 143
+SESSION=title expect_restored
+note "TERM during the title: died of it, terminal restored"
+
+# At the main menu's prompt: the blocking read wakes for it.
+for name in "${cases[@]}"; do
+    [[ $name == title ]] || SESSION=$name reach_main_menu
+done
+
+# ends_by SIGNAL: the game of that name died of it and gave the terminal back.
+ends_by() {
+    local SESSION=$1
+    expect_exit $((128 + $(kill -l "$1")))
     expect_restored
-    wait_gone "RECLUTAS" 2 || fail "$sig: the game's screen is still shown"
-    note "$sig ($how): died of it, terminal restored"
+    wait_gone "M E N U" 2 || fail "$1: the game's screen is still shown"
 }
 
-quit_by INT keys
-quit_by TERM kill
-quit_by HUP kill
-quit_by QUIT kill
-# A crash restores from inside its handler, then dies of the same signal.
-quit_by SEGV kill
-quit_by ABRT kill
+SESSION=INT keys C-c
+ends_by INT
+note "INT (Ctrl-C): died of it, terminal restored"
 
-# The terminal really going away: the game must end, not read for ever.
-start_game 80 25
-wait_for "RECLUTAS 3" || fail "no status bar"
-pid=$(game_pid)
-tm kill-session -t "$SESSION"
-tries=100
-while kill -0 "$pid" 2>/dev/null; do
-    ((tries-- > 0)) || fail "the game outlived its terminal"
-    sleep 0.05
+# A crash restores from inside its handler, then dies of the same signal.
+for sig in TERM HUP QUIT SEGV ABRT; do
+    kill -"$sig" "$(SESSION=$sig game_pid)"
+    ends_by "$sig"
+    note "$sig: died of it, terminal restored"
 done
-note "terminal closed: the game ended"
+
+# Two Ctrl-C at once: whichever acts, the game dies of SIGINT, restored.
+SESSION=twice keys C-c C-c
+SESSION=twice expect_exit 130
+SESSION=twice expect_restored
+note "two Ctrl-C at once: died of SIGINT, terminal restored"

@@ -2,46 +2,62 @@
 # the whole game screen once it is large enough, at the start and in play.
 source "$(dirname "$0")/lib.sh"
 
+# Exactly 24 rows is enough: the game takes a 24-row window there. It runs
+# alongside the small one.
+SESSION=fits start_game 80 24 LANG=C.UTF-8
+
 start_game 60 20 LANG=C.UTF-8
 wait_for "Ventana demasiado pequena" || fail "no notice at 60x20"
 wait_for "80x24" 1 || fail "the notice does not give the size needed to start"
-screen_text | grep -qF "RECLUTAS" && fail "the game drew in a window too small"
+sleep 0.5
+banner_shown && fail "the game drew in a window too small"
+note "started small: the notice"
 
 tm resize-window -t "$SESSION" -x 80 -y 25
-wait_for "RECLUTAS 3" || fail "no status bar once the window is 80x25"
-wait_gone "Ventana" 1 || fail "the notice stayed"
-expect_at 2 1 "RECLUTAS 3"
-expect_at 72 1 "♥♥♥"
-expect_at 30 1 "Rango: Recluta"
-expect_at 40 3 "-"
-expect_at 2 2 "SUELDO: 100\$"
-note "started small: notice, then the status bar at 80x25"
+expect_title 2
+grown=$(now_ms)
+off_screen "Ventana" || fail "the notice stayed"
+reach_main_menu
+# The game began once it had room: its title had its whole four seconds.
+(($(now_ms) - grown >= 3500)) || fail "the title's wait began while the notice was up"
+note "grown to 80x25: the title, then the menu"
 
-# Shrunk in play: the notice asks for the game's 25 rows; grown larger than
-# needed: the game at the top-left corner again, every cell of it.
+# Shrunk in play: the notice asks for the game's 25 rows; back to the same
+# size: every cell, its colours and the cursor as they were.
+before=$(screen_state)
 tm resize-window -t "$SESSION" -x 79 -y 30
 wait_for "Ventana demasiado pequena" || fail "no notice at 79x30"
 wait_for "80x25" 1 || fail "the notice does not give the game's size"
+tm resize-window -t "$SESSION" -x 80 -y 25
+expect_state "$before" "the screen after growing back differs from the one before"
+note "shrunk at the menu: the notice; grown back: the very same screen"
+
+# Shrunk again, then larger than needed: the game at the top-left corner,
+# the rest blank (the capture drops blank rows and blanks at row ends).
+text_before=$(screen_text)
+tm resize-window -t "$SESSION" -x 60 -y 20
+wait_for "Ventana demasiado pequena" || fail "no notice at 60x20 in play"
 tm resize-window -t "$SESSION" -x 100 -y 30
-wait_for "RECLUTAS 3" || fail "no status bar at 100x30"
-expect_at 2 1 "RECLUTAS 3"
-expect_at 72 1 "♥♥♥"
-expect_at 40 3 "-"
-expect_at 2 2 "SUELDO: 100\$"
-[[ $(screen_text | grep -c .) == 3 ]] || fail "something beside the game's three rows is drawn"
-note "resized in play: notice, then the whole game again"
+text_is() { [[ $(pane window_height) == 30 && $(screen_text) == "$1" ]]; }
+wait_until 2 text_is "$text_before" || {
+    diff <(echo "$text_before") <(screen_text) >&2
+    fail "at 100x30 the screen is not the game's alone at the top-left"
+}
+choose 2
+wait_for "Felicidades" 2 || fail "no war bond at 100x30"
+expect_at 2 0 "RECLUTAS 4"
+note "grown to 100x30: the game at the top-left, and it goes on"
 
-tm send-keys -t "$SESSION" x
-expect_exit 0
+kill -TERM "$(game_pid)"
+expect_exit 143
 expect_restored
-note "a key ends the game, terminal restored"
 
-# Exactly 24 rows is enough: the game takes a 24-row window there.
-start_game 80 24 LANG=C.UTF-8
-wait_for "RECLUTAS 3" || fail "no status bar at 80x24"
-screen_text | grep -qF "Ventana" && fail "a notice at 80x24"
-expect_at 2 2 "SUELDO: 100\$"
-tm send-keys -t "$SESSION" x
-expect_exit 0
-expect_restored
+SESSION=fits reach_main_menu 1
+SESSION=fits off_screen "Ventana" || SESSION=fits fail "a notice at 80x24"
+[[ $(SESSION=fits pane cursor_y) == 23 ]] || SESSION=fits fail "the prompt is not on the last row"
+SESSION=fits choose 2
+SESSION=fits wait_for "Felicidades" 2 || SESSION=fits fail "no war bond at 80x24"
+kill -TERM "$(SESSION=fits game_pid)"
+SESSION=fits expect_exit 143
+SESSION=fits expect_restored
 note "80x24: the game fits"

@@ -1,44 +1,71 @@
 # Ctrl-Z gives the terminal back to the shell in its own state; fg brings the
-# whole game screen back, repainted from the game's model.
+# very same game screen back, repainted from the game's model, and the game
+# goes on: time stopped does not count in its waits.
 #
 # The shell is dash: bash puts its own terminal settings back when a job
 # stops, which would hide a game that left them changed.
 source "$(dirname "$0")/lib.sh"
 
+mkdir -p "$(records)"
 tm new-session -d -s "$SESSION" -x 80 -y 25 \
     "env -i PATH=$(printf '%q' "$PATH") HOME=$(printf '%q' "$WORK") TERM=screen LANG=C.UTF-8 PS1='listo\$ ' dash -i"
 wait_for 'listo$' || fail "no shell prompt"
-tm send-keys -t "$SESSION" "stty -g > $(printf '%q' "$WORK/stty.before"); $(printf '%q' "$VOLTARA"); echo estado=\$?" Enter
-wait_for "RECLUTAS 3" || fail "no status bar"
-[[ $(pane keypad_cursor_flag) == 1 ]] || fail "the arrows are not in the mode curses reads"
+shell_state=$(records)/stty.before
+keys "stty -g > $(printf '%q' "$shell_state"); $(printf '%q' "$VOLTARA"); echo estado=\$?" Enter
 
-tm send-keys -t "$SESSION" C-z
-wait_for "Stopped" || fail "the game did not stop"
-wait_for "estado=148" 1 || fail "the shell did not see a stop by SIGTSTP"
-wait_gone "RECLUTAS" 1 || fail "the game's screen stayed while stopped"
-[[ $(pane alternate_on) == 0 ]] || fail "still on the game's screen while stopped"
-[[ $(pane cursor_flag) == 1 ]] || fail "cursor hidden while stopped"
-tm send-keys -t "$SESSION" "stty -g > $(printf '%q' "$WORK/stty.after")" Enter
-wait_file "$WORK/stty.after" 5 || fail "no terminal settings while stopped"
-cmp -s "$WORK/stty.before" "$WORK/stty.after" ||
-    fail "terminal settings changed while stopped: $(cat "$WORK/stty.before") -> $(cat "$WORK/stty.after")"
-note "Ctrl-Z: the shell has its terminal back"
+# shell_settings_intact WHAT: the shell's terminal settings now are those
+# from before the game.
+shell_settings_intact() {
+    local now
+    now=$(records)/stty.now
+    rm -f "$now"
+    keys "stty -g > $(printf '%q' "$now")" Enter
+    wait_file "$now" 5 || fail "$1: no terminal settings"
+    cmp -s "$shell_state" "$now" ||
+        fail "$1: terminal settings changed: $(cat "$shell_state") -> $(cat "$now")"
+}
 
-tm send-keys -t "$SESSION" "clear; fg" Enter
-wait_for "RECLUTAS 3" || fail "no status bar after fg"
-expect_at 2 1 "RECLUTAS 3"
-expect_at 72 1 "♥♥♥"
-expect_at 30 1 "Rango: Recluta"
-expect_at 40 3 "-"
-expect_at 2 2 "SUELDO: 100\$"
-[[ $(pane alternate_on) == 1 ]] || fail "not on the game's screen after fg"
-[[ $(pane cursor_flag) == 0 ]] || fail "cursor shown after fg"
-[[ $(pane keypad_cursor_flag) == 1 ]] || fail "arrows left in the other mode after fg"
-note "fg: the game screen repainted"
+# stop_and_back WHAT SECONDS: Ctrl-Z, the shell's terminal as it was, fg
+# after that many seconds stopped, and the screen exactly as it was before.
+stop_and_back() {
+    local what=$1 stopped=$2 before
+    before=$(screen_state)
+    keys C-z
+    wait_for "Stopped" 2 || fail "$what: the game did not stop"
+    wait_for "estado=148" 1 || fail "$what: the shell did not see a stop by SIGTSTP"
+    [[ $(pane alternate_on) == 0 ]] || fail "$what: still on the game's screen while stopped"
+    [[ $(pane cursor_flag) == 1 ]] || fail "$what: cursor hidden while stopped"
+    [[ $(pane keypad_cursor_flag) == 0 ]] || fail "$what: cursor keys left in application mode while stopped"
+    shell_settings_intact "$what, stopped"
+    note "$what: Ctrl-Z gives the shell its terminal back"
 
-# The game still reads its key and ends normally.
-tm send-keys -t "$SESSION" x
-wait_gone "RECLUTAS" || fail "the game did not end on a key after fg"
-tm send-keys -t "$SESSION" "echo fin=\$?" Enter
-wait_for "fin=0" || fail "the game did not end with status 0 after fg"
-note "a key after fg ends the game"
+    sleep "$stopped"
+    fg_at=$(now_ms)
+    keys "clear; fg; echo estado=\$?" Enter
+    expect_state "$before" "$what: the screen after fg differs from the one before the stop"
+    [[ $(pane keypad_cursor_flag) == 1 ]] || fail "$what: arrows left in the other mode after fg"
+    note "$what: fg repaints the very same screen"
+}
+
+# Stopped a second into the title's four, for two seconds and more: had
+# they counted, the menu would come within a second of fg; as it is, the
+# title stands about three seconds more.
+expect_title 3
+sleep 1
+stop_and_back "title" 2
+left=$((fg_at + 1800 - $(now_ms)))
+((left > 0)) && sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"
+off_screen "M E N U" || fail "the time stopped counted in the title's wait"
+reach_main_menu 4
+note "title: the time stopped did not count in its wait"
+
+stop_and_back "main menu" 0
+[[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt after fg"
+
+# The game still reads its prompt and ends normally.
+choose 5
+wait_for "Presione una tecla para continuar . . ." 7 || fail "no farewell after fg"
+keys x
+wait_for "estado=0" 3 || fail "the game did not end with status 0 after fg"
+shell_settings_intact "after the game"
+note "after fg: choice 5, a key, status 0, the shell's settings intact"

@@ -1,0 +1,33 @@
+# Keys that are no text never hold up nor garble a number prompt: after a
+# lone Escape, a function key, or an escape sequence curses does not know,
+# the digits typed next are the whole entry and act at once.
+source "$(dirname "$0")/lib.sh"
+
+start_game 80 25 LANG=C.UTF-8
+reach_main_menu
+
+prompt_is() { [[ $(prompt_line) == "$1" ]]; }
+
+# after_keys WHAT ANSWER KEY...: the keys, then "2": within a second the
+# prompt holds just that "2", and Enter brings ANSWER to choice 2.
+after_keys() {
+    local what=$1 answer=$2
+    shift 2
+    "$@"
+    tm send-keys -t "$SESSION" -l 2
+    wait_until 1 prompt_is "   2" || fail "$what: the prompt reads '$(prompt_line)', not '   2'"
+    keys Enter
+    wait_for "$answer" 1 || fail "$what: no '$answer' within a second"
+    note "$what: nothing typed, the next digit acts at once"
+}
+
+# A lone Escape; the digit comes after curses' short wait for more.
+lone_escape() { keys Escape; sleep 0.1; }
+after_keys "lone Escape" "RECLUTAS 4" lone_escape
+after_keys "F5" "RECLUTAS 5" keys F5
+# The money is spent by now: choice 2 only says so.
+after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$SESSION" -H 1b 5b 39 39 7e
+
+kill -TERM "$(game_pid)"
+expect_exit 143
+expect_restored
