@@ -16,7 +16,6 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SA
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" >/dev/null
 cmake --build build/test -j "$jobs"
 
-ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # A short fuzzing run of the number prompt's parser and the key decoder
 # (clang and libFuzzer, a build of their own), each on a scratch copy of its
@@ -36,3 +35,6 @@ for target in scan_int decode_key; do
   tail -n 1 "build/fuzz/$target.log"
   rm -rf "$work"
 done
+
+# Last, so that its summary closes the run.
+ctest --test-dir build/test --output-on-failure -j "$jobs"

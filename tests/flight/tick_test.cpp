@@ -106,8 +106,12 @@ TEST_F(Tick, SlotsJoiningABandAreDrawnUnseenAndReturnAtOnce) {
     for (int i = 0; i < 40; ++i) jugar();
     ASSERT_GT(slot(13).y, 24);
     registro.Rango = 26;
-    const std::string before = con.screen.text();
+    const int far_below = slot(13).y;
     jugar();
+    // Drawn at its row far below the window, which nobody sees: had the
+    // move failed, its glyph would stand at the cursor instead.
+    EXPECT_EQ(shown_at(con.screen.cursor_x(), con.screen.cursor_y()), ' ');
+    EXPECT_GT(far_below, 24);
     EXPECT_EQ(slot(13).y, 5);
     EXPECT_GE(slot(13).x, 6);
     EXPECT_LE(slot(13).x, 75);
