@@ -48,6 +48,18 @@ wait_for "Felicidades" 2 || fail "no war bond at 100x30"
 expect_at 2 0 "RECLUTAS 4"
 note "grown to 100x30: the game at the top-left, and it goes on"
 
+# Resized many times a second: no crash, and the very same screen once the
+# size settles.
+before=$(screen_state)
+for i in $(seq 1 50); do
+    tm resize-window -t "$SESSION" -x $((60 + i % 3 * 20)) -y $((20 + i % 4 * 3))
+    sleep 0.01
+done
+tm resize-window -t "$SESSION" -x 100 -y 30
+expect_state "$before" "the screen after a storm of resizes differs from the one before"
+kill -0 "$(game_pid)" 2>/dev/null || fail "the game died in a storm of resizes"
+note "fifty resizes in about a second: the same screen"
+
 kill -TERM "$(game_pid)"
 expect_exit 143
 expect_restored
