@@ -20,15 +20,12 @@ TEST_F(BadInput, JunkAtEveryNumberPromptKeepsTheValues) {
         // Junk, then the real answer, at the main menu, the mission menu,
         // the orders and the offer of a question. A line of white space is
         // no answer: the prompt reads on, and takes the next line instead.
-        script({{"Elegir opci", j + "\n"},
-                {"", "1\n"},
-                {"", j + "\n"},
-                {"", "1\n"},
-                {"", j + "\n"},
-                {"", "2\n"},  // retreat: one heart
-                {"", "12\n"},
-                {"", "5\n"},
-                {"", "x"}});
+        script(then_leave({{"Elegir opci", j + "\n"},
+                           {"", "1\n"},
+                           {"", j + "\n"},
+                           {"", "1\n"},
+                           {"", j + "\n"},
+                           {"", "2\n"}}));  // retreat: one heart
         EXPECT_TRUE(run()) << j.substr(0, 20);
         EXPECT_EQ(registro.Corazones, 2) << j.substr(0, 20);
         EXPECT_EQ(registro.Num_vidas, 3) << j.substr(0, 20);
@@ -38,13 +35,10 @@ TEST_F(BadInput, JunkAtEveryNumberPromptKeepsTheValues) {
 
 TEST_F(BadInput, AnAnswerThatIsNotANumberIsWrongAndUsesTheQuestionUp) {
     registro.Rango = 5;
-    script({{"", "1\n"},
-            {"", "1\n"},
-            {"Deseas formular la pregunta?", "1\n"},
-            {"Respuesta:", "mil novecientos\n"},
-            {"Elegir missi", "12\n"},
-            {"", "5\n"},
-            {"", "x"}});
+    script(then_leave({{"", "1\n"},
+                       {"", "1\n"},
+                       {"Deseas formular la pregunta?", "1\n"},
+                       {"Respuesta:", "mil novecientos\n"}}, "Elegir missi"));
     EXPECT_TRUE(run());
     EXPECT_EQ(flow::flujo.preguntas, 1);
     EXPECT_EQ(registro.Sueldo, 100);

@@ -15,10 +15,7 @@ protected:
     void visit(std::vector<Step> middle) {
         std::vector<Step> steps = {{"", "1\n"}};
         steps.insert(steps.end(), middle.begin(), middle.end());
-        steps.push_back({"Elegir missi", "12\n"});
-        steps.push_back({"", "5\n"});
-        steps.push_back({"", "x"});
-        script(steps);
+        script(then_leave(steps, "Elegir missi"));
         EXPECT_TRUE(run());
         EXPECT_EQ(steps_left(), 0u);
     }

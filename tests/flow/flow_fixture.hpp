@@ -93,6 +93,15 @@ protected:
     }
     std::size_t steps_left() const { return steps_.size(); }
 
+    // The way out that ends most scripts: 12 at the mission menu (once the
+    // screen shows `expect`), 5 at the main menu, a key at the final pause.
+    static std::vector<Step> then_leave(std::vector<Step> steps, std::string expect = "") {
+        steps.push_back({std::move(expect), "12\n"});
+        steps.push_back({"Elegir opci", "5\n"});
+        steps.push_back({"", "x"});
+        return steps;
+    }
+
     bool on_screen(const std::string& text) const {
         return con.screen.text().find(text) != std::string::npos;
     }

@@ -11,7 +11,7 @@ protected:
     std::string menu_at(int rango) {
         registro.Rango = rango;
         std::string menu;
-        script({{"", "1\n"}, {"Elegir missi", "12\n"}, {"", "5\n"}, {"", "x"}});
+        script(then_leave({{"", "1\n"}}, "Elegir missi"));
         con.keys.on_block = [this, &menu, inner = con.keys.on_block] {
             if (menu.empty() && on_screen("Elegir missi")) menu = con.screen.text();
             inner();
@@ -61,12 +61,9 @@ TEST_F(MissionMenu, EntriesAndMarksFollowTheRank) {
 
 TEST_F(MissionMenu, MissionTwoStartsAtRankFive) {
     registro.Rango = 5;
-    script({{"", "1\n"},
-            {"Elegir missi", "2\n"},
-            {"EMPEZAR MISSION", "2\n"},
-            {"", "12\n"},
-            {"", "5\n"},
-            {"", "x"}});
+    script(then_leave({{"", "1\n"},
+                       {"Elegir missi", "2\n"},
+                       {"EMPEZAR MISSION", "2\n"}}));
     EXPECT_TRUE(run());
     EXPECT_EQ(registro.Num_vidas, 2);  // the retreat's penalty
     EXPECT_TRUE(captura.ever_showed("Mariscal: Camarada la retirada lleva al fusilamiento!"));
@@ -74,12 +71,10 @@ TEST_F(MissionMenu, MissionTwoStartsAtRankFive) {
 
 TEST_F(MissionMenu, ARecruitLeftWithoutHeartsIsReplacedOnTheNextPass) {
     registro.Corazones = 1;
-    script({{"", "1\n"},
-            {"", "1\n"},                   // mission 1
-            {"EMPEZAR MISSION", "2\n"},    // retreat: the last heart
-            {"RECLUTAS 2", "12\n"},
-            {"", "5\n"},
-            {"", "x"}});
+    script(then_leave({{"", "1\n"},
+                       {"", "1\n"},                  // mission 1
+                       {"EMPEZAR MISSION", "2\n"}},  // retreat: the last heart
+                      "RECLUTAS 2"));
     EXPECT_TRUE(run());
     EXPECT_TRUE(captura.ever_showed("Capitan: Retirarse es de cobardes NOVATO!"));
     EXPECT_EQ(registro.Num_vidas, 2);
@@ -101,7 +96,7 @@ TEST_F(MissionMenu, TheLastRecruitReplacedStillOffersTheMissionsOnce) {
 
 TEST_F(MissionMenu, TheAttentionMessageStaysAboveTheMainMenu) {
     registro.Num_vidas = 0;
-    script({{"", "1\n"}, {"", "2\n"}, {"Felicidades", "1\n"}, {"Elegir missi", "12\n"}, {"", "5\n"}, {"", "x"}});
+    script(then_leave({{"", "1\n"}, {"", "2\n"}, {"Felicidades", "1\n"}}, "Elegir missi"));
     EXPECT_TRUE(run());
     EXPECT_TRUE(captura.ever_showed("ATENCION: No tienes mas reclutas, compra bonos de guerra.\n"));
     EXPECT_EQ(registro.Num_vidas, 1);

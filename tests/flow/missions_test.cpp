@@ -29,12 +29,9 @@ TEST_F(Missions, RetreatPenalties) {
         flow::flujo = {};
         registro.Rango = c.rango;
         std::string shown;
-        script({{"", "1\n"},
-                {"", std::to_string(c.mission) + "\n"},
-                {"EMPEZAR MISSION", "2\n"},
-                {"Elegir missi", "12\n"},
-                {"", "5\n"},
-                {"", "x"}});
+        script(then_leave({{"", "1\n"},
+                           {"", std::to_string(c.mission) + "\n"},
+                           {"EMPEZAR MISSION", "2\n"}}, "Elegir missi"));
         EXPECT_TRUE(run());
         EXPECT_TRUE(captura.ever_showed(std::string(20, ' ') + c.reprimand)) << c.mission;
         EXPECT_EQ(registro.Num_vidas, c.recruits) << c.mission;
@@ -45,14 +42,11 @@ TEST_F(Missions, RetreatPenalties) {
 }
 
 TEST_F(Missions, TheBriefingShowsOnceAndUnlistedOrdersAskAgain) {
-    script({{"", "1\n"},
-            {"", "1\n"},
-            {"Mission 1 - Ataque a Pearl Harbor", "9\n"},
-            {" 1- Cumplir ordenes", "abc\n"},   // letters: the 9 again
-            {" 2- Retirarse", "2\n"},
-            {"", "12\n"},
-            {"", "5\n"},
-            {"", "x"}});
+    script(then_leave({{"", "1\n"},
+                       {"", "1\n"},
+                       {"Mission 1 - Ataque a Pearl Harbor", "9\n"},
+                       {" 1- Cumplir ordenes", "abc\n"},   // letters: the 9 again
+                       {" 2- Retirarse", "2\n"}}));
     EXPECT_TRUE(run());
     EXPECT_EQ(registro.Corazones, 2);
     int briefings = 0;
@@ -84,14 +78,11 @@ TEST_F(Missions, CompletingTheLastMissionPaysOneHundredThousand) {
     registro.Rango = 99;
     registro.Num_vidas = 100;
     flight::vuelo.repeticion = 7;  // a rank step on the first tick
-    script({{"", "1\n"},
-            {"4 - Lidera tu ejercito", "4\n"},
-            {"Mission 4 - Lidera tu ejercito!", "1\n"},
-            {"\xADHAS CONQUISTADO EL MUNDO!", "k"},
-            {"RECOMPENSA POR FINALIZAR EL JUEGO...", "k"},
-            {"Elegir missi", "12\n"},
-            {"", "5\n"},
-            {"", "x"}});
+    script(then_leave({{"", "1\n"},
+                       {"4 - Lidera tu ejercito", "4\n"},
+                       {"Mission 4 - Lidera tu ejercito!", "1\n"},
+                       {"\xADHAS CONQUISTADO EL MUNDO!", "k"},
+                       {"RECOMPENSA POR FINALIZAR EL JUEGO...", "k"}}, "Elegir missi"));
     EXPECT_TRUE(run());
     EXPECT_EQ(registro.Rango, 101);
     EXPECT_TRUE(captura.ever_showed("DISPARO: BASICO 'D'    MISIL 'F'"));
