@@ -4,7 +4,15 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game 80 25 LANG=C.UTF-8
+
+# Typed during the title's wait, a choice waits for the menu's prompt, which
+# takes it at once, as the console did.
+expect_title
+choose 2
 reach_main_menu
+wait_for "Felicidades" 1 || fail "the choice typed during the title did not reach the menu"
+wait_for " Elegir opci" 2 || fail "no menu after the war bond"
+note "typed during the title: the menu takes it"
 
 prompt_is() { [[ $(prompt_line) == "$1" ]]; }
 
@@ -23,9 +31,9 @@ after_keys() {
 
 # A lone Escape; the digit comes after curses' short wait for more.
 lone_escape() { keys Escape; sleep 0.1; }
-after_keys "lone Escape" "RECLUTAS 4" lone_escape
-after_keys "F5" "RECLUTAS 5" keys F5
+after_keys "lone Escape" "RECLUTAS 5" lone_escape
 # The money is spent by now: choice 2 only says so.
+after_keys "F5" 'No tienes suficiente $' keys F5
 after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$SESSION" -H 1b 5b 39 39 7e
 
 kill -TERM "$(game_pid)"
