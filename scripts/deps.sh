@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what building and testing Voltara needs, where it is missing.
-# Debian packages; needs root (or sudo) only when something is missing.
+# Installs the Debian packages named on the command line that are missing.
+# Needs root (or sudo) only when something is missing. Each command names
+# just what it needs, so that playing never downloads the test tools.
 set -euo pipefail
 
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libncurses-dev libgtest-dev \
-           libbenchmark-dev libvterm-dev pkg-config tmux valgrind locales; do
+for pkg in "$@"; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 
@@ -16,6 +16,5 @@ if ((${#need[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
-  $sudo apt-get install -y -qq "${need[@]}" >/dev/null
+  $sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
-

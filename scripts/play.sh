@@ -2,7 +2,8 @@
 # Builds the game and plays it in this terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF >/dev/null
+# Only what building and playing needs.
+bash scripts/deps.sh cmake ninja-build g++ libncurses-dev
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF >/dev/null
 cmake --build build/release --target voltara
 exec ./build/release/voltara

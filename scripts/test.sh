@@ -4,11 +4,14 @@
 # a terminal emulator, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+# The play command's packages, and the test tools.
+bash scripts/deps.sh cmake ninja-build g++ libncurses-dev \
+  clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
+  tmux valgrind locales
 
 jobs=$(nproc)
 # The normal build: the binary the real-terminal tests run, and the benchmarks.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer.
