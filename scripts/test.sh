@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the game's logic under the
 # sanitizers, the real binary in real terminals (tmux), the renderer against
-# a terminal emulator, and a short fuzzing run.
+# a terminal emulator, and a short fuzzing run (libFuzzer, built by the test
+# build as a clang project of its own; CTest runs it like the rest).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play command's packages, and the test tools.
@@ -14,30 +15,11 @@ jobs=$(nproc)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
-# The test build, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The test build, under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with the fuzz targets beside it.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" >/dev/null
 cmake --build build/test -j "$jobs"
-
-
-# A short fuzzing run of the number prompt's parser and the key decoder
-# (clang and libFuzzer, a build of their own), each on a scratch copy of its
-# corpus so that what it finds stays out of the repository.
-cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build/fuzz -j "$jobs"
-for target in scan_int decode_key; do
-  work=$(mktemp -d)
-  cp fuzz/corpus/"$target"/* "$work"/
-  if ! build/fuzz/"$target"_fuzz -max_total_time=5 -artifact_prefix="build/fuzz/$target-" "$work" \
-      >"build/fuzz/$target.log" 2>&1; then
-    tail -n 60 "build/fuzz/$target.log"
-    echo "fuzz: $target failed; the input is in build/fuzz/$target-*" >&2
-    rm -rf "$work"
-    exit 1
-  fi
-  tail -n 1 "build/fuzz/$target.log"
-  rm -rf "$work"
-done
 
 # Last, so that its summary closes the run.
 ctest --test-dir build/test --output-on-failure -j "$jobs"

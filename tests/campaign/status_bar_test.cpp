@@ -97,23 +97,82 @@ TEST_F(StatusBar, RankOutsideTheLadderOnlyMovesTheCursor) {
     EXPECT_EQ(con.screen.cursor_y(), 1);
 }
 
+// The rank ladder as the game was drawn up, written out by hand: the rows
+// are checked against this, never against the game's own table. Byte 130
+// is the e of Alferez, 160 the a of Capitan, 196 and 205 the thin and
+// double strokes, 179 the Comandante's bars.
+namespace {
+
+struct LadderRow {
+    int from, to;  // rank points, inclusive
+    const char* label;
+    std::size_t width;  // the label padded with spaces to this many columns
+    const char* insignia;
+};
+const LadderRow kLadder[] = {
+    {0, 5, "Rango: Recluta", 37, "-"},
+    {6, 10, "Rango: Soldado Raso", 36, "<"},
+    {11, 15, "Rango: Soldado de primera", 36, "<\xC4"},
+    {16, 20, "Rango: Cabo", 35, "<<"},
+    {21, 25, "Rango: Cabo de primera", 35, "<<\xC4"},
+    {26, 30, "Rango: Cabo Mayor", 35, "<<\xCD"},
+    {31, 35, "Rango: Sargento", 36, "<<<"},
+    {36, 40, "Rango: Sargento Primero", 36, "<<<>"},
+    {41, 45, "Rango: Brigada", 36, "<<<T>"},
+    {46, 50, "Rango: Subteniente", 36, "<<<M>"},
+    {51, 55, "Rango: Suboficial Mayor", 37, "<<<*>"},
+    {56, 70, "Rango: Alf\x82rez", 37, "< *       "},
+    {71, 80, "Rango: Teniente", 38, "* *         "},
+    {81, 90, "Rango: Capit\xA0n", 38, "* * *          "},
+    {91, 1000, "Rango: Comandante", 41, "\xB3 * \xB3            "},
+};
+
+std::string padded(const LadderRow& row) {
+    std::string label = row.label;
+    return label + std::string(row.width - label.size(), ' ');
+}
+
+}  // namespace
+
 TEST(RankLadder, RowsAreContiguousAndPaddedToTheirWidths) {
-    const int widths[] = {37, 36, 36, 35, 35, 35, 36, 36, 36, 36, 37, 37, 38, 38, 41};
     int expected_from = 0;
-    int row = 0;
-    for (int r = 0; r <= 1000; ++r) {
-        const Peldano* p = peldano(r);
-        ASSERT_NE(p, nullptr) << r;
-        if (p->desde == r) {
-            EXPECT_EQ(p->desde, expected_from);
-            EXPECT_EQ(p->etiqueta.size(), static_cast<std::size_t>(widths[row])) << r;
-            expected_from = p->hasta + 1;
-            ++row;
+    for (const LadderRow& row : kLadder) {
+        EXPECT_EQ(row.from, expected_from);
+        expected_from = row.to + 1;
+        for (int r = row.from; r <= row.to; ++r) {
+            const Peldano* p = peldano(r);
+            ASSERT_NE(p, nullptr) << r;
+            EXPECT_EQ(p->desde, row.from) << r;
+            EXPECT_EQ(p->hasta, row.to) << r;
+            EXPECT_EQ(p->etiqueta, padded(row)) << r;
+            EXPECT_EQ(p->insignia, row.insignia) << r;
         }
     }
-    EXPECT_EQ(row, 15);
+    EXPECT_EQ(expected_from, 1001);
     EXPECT_EQ(peldano(1001), nullptr);
     EXPECT_EQ(peldano(-1), nullptr);
+}
+
+TEST_F(StatusBar, EveryRowOfTheLadderAtBothEndsAsShown) {
+    // On rows full of X the widget's exact extent shows: the label padded
+    // to its width, the insignia with its own trailing spaces, and nothing
+    // written past either.
+    for (const LadderRow& row : kLadder) {
+        for (int r : {row.from, row.to}) {
+            con.screen.clear();
+            for (int y : {1, 3}) {
+                console::gotoxy(0, y);
+                console::imprimir("%s", std::string(console::kColumns, 'X').c_str());
+            }
+            nivel(r);
+            const std::string label = padded(row);
+            EXPECT_EQ(con.screen.text_at(30, 1, static_cast<int>(label.size()) + 1), label + "X") << r;
+            const std::string insignia = row.insignia;
+            EXPECT_EQ(con.screen.text_at(40, 3, static_cast<int>(insignia.size()) + 1), insignia + "X") << r;
+            EXPECT_EQ(con.screen.text_at(0, 1, 30), std::string(30, 'X')) << r;
+            EXPECT_EQ(con.screen.text_at(0, 3, 40), std::string(40, 'X')) << r;
+        }
+    }
 }
 
 TEST(Money, BondAndReward) {

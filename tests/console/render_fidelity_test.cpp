@@ -31,7 +31,6 @@
 #include "flight/despegar.hpp"
 #include "flight/vuelo.hpp"
 #include "flow/estado.hpp"
-#include "flow/misiones.hpp"
 #include "flow/programa.hpp"
 
 // Last: curses' macros must not meet the model's member names.
@@ -156,21 +155,41 @@ std::array<char32_t, 128> shown_line_drawing(const char* term, bool utf8) {
     return glyph;
 }
 
-// The glyph the terminal must show for each model byte.
-std::array<char32_t, 256> expected_glyphs(const char* term, bool utf8) {
-    const auto acs = shown_line_drawing(term, utf8);
+// The code-page glyphs of the bytes the game writes besides plain ASCII,
+// written out by hand: the renderer's own table must agree with these.
+struct CodePageGlyph {
+    std::uint8_t byte;
+    char32_t glyph;
+};
+constexpr CodePageGlyph kGameGlyphs[] = {
+    {3, U'\u2665'},   // heart
+    {31, U'\u25BC'},  // falling triangle
+    {130, U'\u00E9'}, {160, U'\u00E1'}, {162, U'\u00F3'}, {164, U'\u00F1'},  // e a o n
+    {173, U'\u00A1'}, {175, U'\u00BB'},                                      // inverted !, >>
+    {179, U'\u2502'}, {186, U'\u2551'}, {187, U'\u2557'}, {188, U'\u255D'},  // lines and corners
+    {196, U'\u2500'}, {200, U'\u255A'}, {201, U'\u2554'}, {205, U'\u2550'},
+    {207, U'\u2567'},
+    {219, U'\u2588'}, {220, U'\u2584'}, {221, U'\u258C'}, {223, U'\u2580'},  // blocks
+    {241, U'\u00B1'}, {254, U'\u25A0'},                                      // plus-minus, square
+};
+
+// A byte the game never writes: the model holding one is a fault of its own.
+constexpr char32_t kNoGlyph = 0xFFFFFFFF;
+
+// The glyph the terminal must show for each byte the game writes: ASCII as
+// itself; the bytes above in a UTF-8 locale as their code-page glyph, where
+// the locale gives it one column; otherwise the renderer's line drawing or
+// its ASCII stand-in.
+std::array<char32_t, 256> expected_glyphs(const std::array<char32_t, 128>& acs, bool utf8) {
     std::array<char32_t, 256> glyph{};
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<std::uint8_t>(b);
-        glyph[byte] = static_cast<unsigned char>(console::cp437_ascii(byte));
-    }
-    for (const StandIn& s : kLineDrawing) glyph[s.byte] = acs[static_cast<std::size_t>(s.acs)];
-    if (utf8) {
-        for (int b = 0; b < 256; ++b) {
-            const auto byte = static_cast<std::uint8_t>(b);
-            const char32_t u = console::cp437_unicode(byte);
-            if (wcwidth(static_cast<wchar_t>(u)) == 1) glyph[byte] = u;
+    glyph.fill(kNoGlyph);
+    for (int b = 32; b < 127; ++b) glyph[static_cast<std::size_t>(b)] = static_cast<char32_t>(b);
+    for (const CodePageGlyph& g : kGameGlyphs) {
+        glyph[g.byte] = static_cast<unsigned char>(console::cp437_ascii(g.byte));
+        for (const StandIn& s : kLineDrawing) {
+            if (s.byte == g.byte) glyph[g.byte] = acs[static_cast<std::size_t>(s.acs)];
         }
+        if (utf8 && wcwidth(static_cast<wchar_t>(g.glyph)) == 1) glyph[g.byte] = g.glyph;
     }
     return glyph;
 }
@@ -254,6 +273,12 @@ private:
                 const std::uint8_t byte = s.at(c, r);
                 const Emulator::Cell cell = emu_.cell(r, c);
                 const char32_t want = glyphs_[byte];
+                if (want == kNoGlyph) {
+                    report(s, "cell (row " + std::to_string(r) + ", col " + std::to_string(c) + ") holds byte " +
+                                  std::to_string(byte) + ", which the game never writes");
+                    bad = true;
+                    break;
+                }
                 const Pen got{cell.fg, cell.bg, cell.bold};
                 if (cell.glyph != want || cell.width != 1 || got != pen || cell.reverse) {
                     std::ostringstream o;
@@ -341,7 +366,8 @@ public:
         locale_ok = std::setlocale(LC_ALL, s.locale) != nullptr;
         if (!locale_ok) return;
         utf8 = std::string(nl_langinfo(CODESET)) == "UTF-8";
-        glyphs_ = expected_glyphs(s.term, utf8);
+        line_drawing_ = shown_line_drawing(s.term, utf8);
+        glyphs_ = expected_glyphs(line_drawing_, utf8);
         curses_.emplace(s.term, rows, cols);
         if (!curses_->screen) return;
         renderer_.emplace(curses_->screen);
@@ -359,6 +385,13 @@ public:
     bool ready() const { return checked.has_value(); }
     int colours() const { return colours_; }
     char32_t glyph(std::uint8_t byte) const { return glyphs_[byte]; }
+    // What this terminal shows for the line-drawing stand-in of a byte.
+    char32_t line_drawing(std::uint8_t byte) const {
+        for (const StandIn& s : kLineDrawing) {
+            if (s.byte == byte) return line_drawing_[static_cast<std::size_t>(s.acs)];
+        }
+        return kNoGlyph;
+    }
 
     bool locale_ok = false;
     bool utf8 = false;
@@ -366,6 +399,7 @@ public:
     std::optional<CheckedRenderer> checked;
 
 private:
+    std::array<char32_t, 128> line_drawing_{};
     std::array<char32_t, 256> glyphs_{};
     std::optional<CursesOnFile> curses_;
     std::optional<console::CursesRenderer> renderer_;
@@ -394,9 +428,14 @@ const Setting kSettings[] = {
 };
 
 // The terminal's own glyphs are the ones promised: box drawing for the
-// frame bytes, the code-page glyph in a UTF-8 locale.
+// frame bytes, both their line-drawing stand-ins and what the game's own
+// frame bytes must show; the code-page glyph in a UTF-8 locale.
 TEST_P(RenderFidelity, TheFrameBytesDrawLines) {
     for (std::uint8_t byte : {196, 205, 179, 186, 218, 201, 217, 188, 197}) {
+        const char32_t g = f_->line_drawing(byte);
+        EXPECT_TRUE(g >= 0x2500 && g <= 0x257F) << "byte " << int{byte} << " stands in as " << hex(g);
+    }
+    for (std::uint8_t byte : {196, 205, 179, 186, 187, 188, 200, 201}) {
         const char32_t g = f_->glyph(byte);
         EXPECT_TRUE(g >= 0x2500 && g <= 0x257F) << "byte " << int{byte} << " shows " << hex(g);
     }
@@ -442,6 +481,11 @@ TEST_P(RenderFidelity, TheWatchSeesEveryKindOfDifference) {
     }
 }
 
+// The four missions' sorties: screen colour, faction label and its column,
+// rank limit.
+const flight::Salida kSorties[] = {
+    {"03", 72, "USA", 5}, {"04", 71, "URSS", 15}, {"F0", 71, "NAZI", 25}, {"E0", 71, "SCORE", 100}};
+
 // A whole sortie in each enemy band, with the mission's own screen colour.
 TEST_P(RenderFidelity, EverySortieShowsTheModel) {
     const int bands[] = {0, 6, 16, 26};
@@ -449,7 +493,7 @@ TEST_P(RenderFidelity, EverySortieShowsTheModel) {
     f_->con.keys.pilot = [&] { return pilot(); };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("band from rank " + std::to_string(bands[i]));
-        const flight::Salida& salida = flow::misiones()[static_cast<std::size_t>(i)].salida;
+        const flight::Salida& salida = kSorties[i];
         registro = {};
         registro.Rango = bands[i];
         registro.Num_vidas = 1000;
@@ -466,6 +510,7 @@ TEST_P(RenderFidelity, EveryScreenOfACampaignShowsTheModel) {
     f_->con.keys.pilot = [&] { return pilot(); };
     Player player(f_->con);
     f_->con.keys.on_block = [&] { player(); };
+    console::install({&f_->con.screen, &*f_->checked, &f_->con.keys, &player.clock()});
     bool ended = false;
     try {
         ended = flow::programa() == 0;
@@ -493,7 +538,7 @@ TEST(RenderFidelitySizes, TheWindowFitsEveryTerminalSize) {
         Autopilot pilot;
         f.con.keys.pilot = [&] { return pilot(); };
         registro.Num_vidas = 1000;
-        flight::despegar(flow::misiones()[0].salida);
+        flight::despegar(kSorties[0]);
         EXPECT_GT(f.checked->renders, 100);
         EXPECT_EQ(f.checked->bad_renders, 0) << "of " << f.checked->renders << " renders";
     }

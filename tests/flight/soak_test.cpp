@@ -6,6 +6,7 @@
 #include "campaign/barra.hpp"
 #include "campaign/registro.hpp"
 #include "flight/jugar.hpp"
+#include "expected_bands.hpp"
 #include "flight/vuelo.hpp"
 #include "flight_fixture.hpp"
 
@@ -39,10 +40,13 @@ std::size_t allocated_bytes() {
 
 bool is_enemy_glyph(std::uint8_t b) { return b == 219 || b == 221 || b == 31; }
 
-// Checks what a tick's wait shows against the enemy table: every enemy
-// glyph on screen is an active slot's, at its cell, and every active slot
-// inside the window shows, the later one in the drawing order on a shared
-// cell. Explosion frames show no enemies and are not checked.
+// Checks what a tick's wait shows against the enemy table and the bands
+// written out in expected_bands.hpp: every enemy glyph on screen is an
+// active slot's, at its cell, and every active slot inside the window shows
+// its band's glyph, the later one in the band's drawing order on a shared
+// cell. A slot left out of the hiding would leave its glyph behind, where
+// no enemy is at the next tick. Explosion frames show no enemies and are
+// not checked.
 struct Inspector : console::Renderer, console::Clock {
     long ticks = 0;
     long mismatches = 0;
@@ -53,14 +57,13 @@ struct Inspector : console::Renderer, console::Clock {
     }
     void check(const console::Screen& s) {
         ++ticks;
-        const Banda* b = banda(registro.Rango);
+        const flight_test::ExpectedBand* b = flight_test::expected_band(registro.Rango);
         if (!b) return;
         std::array<std::array<std::uint8_t, console::kColumns>, 25> expected{};
-        for (int n : b->orden_dibujo) {
+        for (int n : b->drawing) {
             const Enemigo& e = vuelo.enemigos[static_cast<std::size_t>(n - 1)];
             if (e.y >= 0 && e.y < s.rows() && e.x >= 0 && e.x < console::kColumns) {
-                expected[static_cast<std::size_t>(e.y)][static_cast<std::size_t>(e.x)] =
-                    b->glifo[static_cast<std::size_t>(n - 1)];
+                expected[static_cast<std::size_t>(e.y)][static_cast<std::size_t>(e.x)] = flight_test::glyph_of(*b, n);
             }
         }
         for (int row = 0; row < s.rows(); ++row) {

@@ -1,11 +1,16 @@
 // One tick of the flight, read off the screen and the record.
 #include "campaign/registro.hpp"
+#include "expected_bands.hpp"
 #include "flight/jugar.hpp"
 #include "flight_fixture.hpp"
 
 using namespace flight;
 using campaign::registro;
+using flight_test::expected_band;
+using flight_test::ExpectedBand;
 using flight_test::FlightTest;
+using flight_test::glyph_of;
+using flight_test::kExpectedBands;
 
 class Tick : public FlightTest {};
 
@@ -97,6 +102,72 @@ TEST_F(Tick, TheLaterSlotInTheDrawingOrderWinsASharedCell) {
         jugar();
         EXPECT_EQ(shown_at(30, 10), c.shown) << c.rango << ": " << c.first << "/" << c.second;
         EXPECT_EQ(con.screen.at(30, 10), ' ');
+    }
+}
+
+TEST_F(Tick, EachBandShowsItsSlotsWithTheirGlyphsAndHidesThemAll) {
+    // Both ends of every band, and just outside the bands. Every slot gets a
+    // cell of its own in row 10, clear of the plane and the projectiles.
+    auto cell_of = [](int n) { return 5 * n + 2; };
+    for (int rango : {-1, 0, 5, 6, 15, 16, 25, 26, 100, 101}) {
+        SCOPED_TRACE("Rango " + std::to_string(rango));
+        registro = {};
+        vuelo = {};
+        con.screen.clear();
+        registro.Rango = rango;
+        for (int n = 1; n <= kSlots; ++n) slot(n) = {cell_of(n), 10};
+        jugar();
+        const ExpectedBand* b = expected_band(rango);
+        for (int n = 1; n <= kSlots; ++n) {
+            const std::uint8_t want = b ? glyph_of(*b, n) : 0;
+            EXPECT_EQ(shown_at(cell_of(n), 10), want ? want : ' ') << "slot " << n;
+            // Hidden again after the wait: nothing is left behind.
+            EXPECT_EQ(con.screen.at(cell_of(n), 10), ' ') << "slot " << n;
+        }
+        EXPECT_EQ(shown_at(45, 19), b && b->missile ? '!' : ' ');
+    }
+}
+
+TEST_F(Tick, OnASharedCellTheLaterSlotInTheDrawingOrderShows) {
+    // Every pair of slots of a band whose glyphs differ: only those pairs
+    // let the screen tell which of the two was drawn last.
+    for (const ExpectedBand& b : kExpectedBands) {
+        for (std::size_t i = 0; i < b.drawing.size(); ++i) {
+            for (std::size_t j = i + 1; j < b.drawing.size(); ++j) {
+                const int first = b.drawing[i], last = b.drawing[j];
+                if (glyph_of(b, first) == glyph_of(b, last)) continue;
+                registro = {};
+                vuelo = {};
+                registro.Rango = b.from;
+                clear_sky();
+                slot(first) = {30, 10};
+                slot(last) = {30, 10};
+                jugar();
+                EXPECT_EQ(shown_at(30, 10), glyph_of(b, last))
+                    << "Rango " << b.from << ": slot " << last << " is drawn after slot " << first;
+                EXPECT_EQ(con.screen.at(30, 10), ' ');
+            }
+        }
+    }
+}
+
+TEST(Bands, TheGameTableIsTheOneWrittenOut) {
+    // The order of hiding writes only blanks, and no enemy's cell is ever
+    // one the cursor cannot reach, so no screen can tell that order; this
+    // is the one check of it.
+    for (int rango = -5; rango <= 110; ++rango) {
+        const ExpectedBand* want = expected_band(rango);
+        const Banda* got = banda(rango);
+        ASSERT_EQ(got == nullptr, want == nullptr) << rango;
+        if (!want) continue;
+        EXPECT_EQ(got->desde, want->from) << rango;
+        EXPECT_EQ(got->hasta, want->to) << rango;
+        EXPECT_EQ(got->con_misil, want->missile) << rango;
+        for (int n = 1; n <= kSlots; ++n) {
+            EXPECT_EQ(got->glifo[static_cast<std::size_t>(n - 1)], glyph_of(*want, n)) << rango << " slot " << n;
+        }
+        EXPECT_EQ(got->orden_dibujo, want->drawing) << rango;
+        EXPECT_EQ(got->orden_ocultar, want->hiding) << rango;
     }
 }
 

@@ -60,20 +60,30 @@ private:
 
 // Reads each prompt off the screen and answers it: flies the missions in
 // turn, takes each question when it opens (one answer wrong), buys recruits
-// with bonds, asks for the completion code twice and leaves.
+// with bonds, asks for the completion code twice and leaves. It logs what it
+// did and what the game made of it.
 class Player {
 public:
-    explicit Player(console::HeadlessConsole& con) : con_(con) {}
+    explicit Player(console::HeadlessConsole& con) : con_(con), watch_(*this, con.clock) {}
+
+    // The verdict on an answer shows only during the wait that follows it,
+    // so the player also looks at the screen whenever the game waits:
+    // install this as the game's clock.
+    console::Clock& clock() { return watch_; }
 
     void operator()() {
         const campaign::Registro& r = campaign::registro;
         auto shows = [&](const char* t) { return con_.screen.text().find(t) != std::string::npos; };
-        auto type = [&](const char* t) { con_.keys.type(t); };
+        auto type = [&](const std::string& t) { con_.keys.type(t); };
+        if (!answer_.empty()) {
+            log.push_back("answer " + answer_ + ": no verdict seen");
+            answer_.clear();
+        }
         if (shows("Presione una tecla")) {
             type("x");
         } else if (shows("Respuesta:")) {
-            log.push_back("answer");
-            type(kReplies[answers_++ % 3]);
+            answer_ = kReplies[answers_++ % 3];
+            type(answer_ + "\n");
         } else if (shows("Deseas formular la pregunta?")) {
             type("1\n");
         } else if (shows("(Canjea tu codigo en el menu principal)")) {
@@ -81,10 +91,10 @@ public:
             ++codes;
             type("k");
         } else if (shows("MISSION SUPERADA") || shows("HAS CONQUISTADO EL MUNDO!")) {
-            log.push_back("won at " + std::to_string(r.Rango));
+            log.push_back("mission " + std::to_string(mission_) + " won at " + std::to_string(r.Rango));
             type("k");
         } else if (shows("MISSION DENEGADA!")) {
-            log.push_back("denied at " + std::to_string(r.Rango));
+            log.push_back("mission " + std::to_string(mission_) + " denied at " + std::to_string(r.Rango));
             type("k");
         } else if (shows("Has ascendido a")) {
             type("k");
@@ -102,13 +112,14 @@ public:
                 leaving_ = true;
                 type("12\n");
             } else {
-                type(r.Rango <= 4 ? "1\n" : r.Rango <= 14 ? "2\n" : r.Rango <= 24 ? "3\n" : "4\n");
+                mission_ = r.Rango <= 4 ? 1 : r.Rango <= 14 ? 2 : r.Rango <= 24 ? 3 : 4;
+                type(std::to_string(mission_) + "\n");
             }
         } else if (shows("Elegir opci")) {
             if (leaving_) {
                 type("5\n");
             } else if (r.Num_vidas < 5 && r.Sueldo > 49) {
-                log.push_back("bond");
+                log.push_back("bond at " + std::to_string(r.Sueldo) + "$");
                 type("2\n");
             } else {
                 type("1\n");
@@ -122,9 +133,37 @@ public:
     int codes = 0;                 // completion-code screens seen
 
 private:
-    static constexpr const char* kReplies[] = {"1939\n", "1941\n", "1940\n"};
+    class Watch : public console::Clock {
+    public:
+        Watch(Player& player, console::Clock& inner) : player_(player), inner_(inner) {}
+        void wait(int ms) override {
+            player_.look();
+            inner_.wait(ms);
+        }
+
+    private:
+        Player& player_;
+        console::Clock& inner_;
+    };
+
+    void look() {
+        if (answer_.empty()) return;
+        const std::string shown = con_.screen.text();
+        if (shown.find("HAS ACERTADO") != std::string::npos) {
+            log.push_back("answer " + answer_ + " right");
+            answer_.clear();
+        } else if (shown.find("HAS FALLADO!") != std::string::npos) {
+            log.push_back("answer " + answer_ + " wrong");
+            answer_.clear();
+        }
+    }
+
+    static constexpr const char* kReplies[] = {"1939", "1941", "1940"};
     console::HeadlessConsole& con_;
+    Watch watch_;
     int answers_ = 0;
+    std::string answer_;  // typed, its verdict not seen yet
+    int mission_ = 0;     // the mission last chosen to fly
     bool leaving_ = false;
 };
 

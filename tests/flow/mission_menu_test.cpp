@@ -33,8 +33,10 @@ TEST_F(MissionMenu, EntriesAndMarksFollowTheRank) {
     const char* open = " S I N  C O M P L E T A R";
     const Case cases[] = {
         {0, open, "", "", false},
+        {4, open, "", "", false},
         {5, done, "", "", false},   // mission 2 open, yet no text
         {6, done, open, "", false},
+        {14, done, open, "", false},
         {15, done, done, open, false},
         {24, done, done, open, false},
         {25, done, done, done, true},
@@ -100,4 +102,51 @@ TEST_F(MissionMenu, TheAttentionMessageStaysAboveTheMainMenu) {
     EXPECT_TRUE(run());
     EXPECT_TRUE(captura.ever_showed("ATENCION: No tienes mas reclutas, compra bonos de guerra.\n"));
     EXPECT_EQ(registro.Num_vidas, 1);
+}
+
+// Tall enough to keep a debriefing's heading or a mission's title on the
+// screen above the long texts under them.
+class MissionMenuChoices : public FlowTest {
+protected:
+    MissionMenuChoices() : FlowTest(80) {}
+};
+
+TEST_F(MissionMenuChoices, EachChoiceGoesToItsMissionOrDebriefingAtTheBounds) {
+    const char* const m1 = "Mission 1 - Ataque a Pearl Harbor";
+    const char* const m2 = "Mission 2 - Abriendo paso en el Atlantico";
+    const char* const m3 = "Mission 3 - Din Don STALIN";
+    const char* const m4 = "Mission 4 - Lidera tu ejercito!";
+    const char* const d1 = "MISSION COMPLETADA SOLDADO!";
+    const char* const d2 = "MISSION COMPLETADA CAMARADA!";
+    const char* const d3 = "HI FULHER!";
+    const char* const d4 = "HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!";
+    struct Case {
+        int rango;
+        int choice;
+        const char* goes_to;  // a mission's title, a debriefing's heading, or nullptr
+    };
+    const Case cases[] = {
+        {0, 1, m1},  {4, 1, m1},  {5, 1, d1},     {100, 1, d1},
+        {4, 2, nullptr}, {5, 2, m2}, {14, 2, m2}, {15, 2, d2},
+        {14, 3, nullptr}, {15, 3, m3}, {24, 3, m3}, {25, 3, d3},
+        {24, 4, nullptr}, {25, 4, m4}, {99, 4, m4}, {100, 4, d4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("choice " + std::to_string(c.choice) + " at Rango " + std::to_string(c.rango));
+        registro = {};
+        flight::vuelo = {};
+        flow::flujo = {};
+        captura.shown.clear();
+        registro.Rango = c.rango;
+        std::vector<Step> steps = {{"", "1\n"}, {"Elegir missi", std::to_string(c.choice) + "\n"}};
+        const bool mission = c.goes_to && std::string(c.goes_to).rfind("Mission", 0) == 0;
+        if (mission) steps.push_back({"EMPEZAR MISSION", "2\n"});  // retreat
+        if (c.goes_to && !mission) steps.push_back({"Deseas formular la pregunta?", "2\n"});
+        script(then_leave(steps, "Elegir missi"));
+        EXPECT_TRUE(run());
+        EXPECT_EQ(steps_left(), 0u);
+        for (const char* place : {m1, m2, m3, m4, d1, d2, d3, d4}) {
+            EXPECT_EQ(captura.ever_showed(place), place == c.goes_to) << place;
+        }
+    }
 }

@@ -92,3 +92,55 @@ TEST_F(Missions, CompletingTheLastMissionPaysOneHundredThousand) {
     EXPECT_TRUE(captura.ever_showed("           +100.000$"));
     EXPECT_EQ(registro.Sueldo, 100 + 20 + 100000);
 }
+
+TEST_F(Missions, EachMissionIsWonOrDeniedAtItsBoundAndPaysItsReward) {
+    // The last recruit, with one heart, is lost on the first tick; a count
+    // already at seven makes that tick a rank step as well. So each sortie
+    // ends at the rank it began at, or one above: just inside the mission's
+    // denied range or just past its bound.
+    struct Case {
+        int mission;
+        int rango;      // the rank it is flown from
+        bool step;      // whether the first tick is a rank step
+        const char* outcome;
+        const char* reward_line;  // "" when denied
+        int money;
+    };
+    const Case cases[] = {
+        {1, 4, true, "MISSION SUPERADA SOLDADO", "          +150$", 100 + 10 + 150},
+        {1, 4, false, "MISSION DENEGADA!", "", 100},
+        {2, 14, true, "MISSION SUPERADA CAMARADA", "          +100$", 100 + 10 + 100},
+        {2, 14, false, "MISSION DENEGADA!", "", 100},
+        {3, 24, true, "MISSION SUPERADA ROTTENFUHRER", "           +50$", 100 + 10 + 50},
+        {3, 24, false, "MISSION DENEGADA!", "", 100},
+        {4, 99, true, "\xADHAS CONQUISTADO EL MUNDO!", "           +100.000$", 100 + 10 + 100000},
+        {4, 99, false, "MISSION DENEGADA!", "", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission) + (c.step ? " with a step" : " without"));
+        registro = {};
+        flight::vuelo = {};
+        flow::flujo = {};
+        captura.shown.clear();
+        registro.Rango = c.rango;
+        registro.Num_vidas = 1;
+        registro.Corazones = 1;
+        flight::vuelo.repeticion = c.step ? 7 : 0;
+        // Slot 13 in the crash row, in the plane's width: every band tests it.
+        flight::vuelo.enemigos[12] = {42, 18};
+        std::vector<Step> steps = {{"", "1\n"},
+                                   {"Elegir missi", std::to_string(c.mission) + "\n"},
+                                   {"EMPEZAR MISSION", "1\n"},
+                                   {c.outcome, "k"}};
+        if (*c.reward_line) steps.push_back({c.reward_line, "k"});
+        steps.push_back({"Elegir opci", "5\n"});
+        steps.push_back({"", "x"});
+        script(steps);
+        EXPECT_TRUE(run());
+        EXPECT_EQ(steps_left(), 0u);
+        EXPECT_EQ(registro.Num_vidas, 0);
+        EXPECT_EQ(registro.Rango, c.rango + (c.step ? 1 : 0));
+        EXPECT_EQ(registro.Sueldo, c.money);
+        EXPECT_EQ(captura.ever_showed("MISSION SUPERADA") || captura.ever_showed("HAS CONQUISTADO"), c.step);
+    }
+}

@@ -75,7 +75,7 @@ sleep 0.5
 note "a lone Escape in flight: the ticks go on ($km to $(km_now) KM in half a second)"
 
 keys C-c
-expect_exit 130
+expect_signal INT
 expect_restored
 wait_gone "RECLUTAS" 2 || fail "the game's screen is still shown"
 expect_quiet

@@ -37,8 +37,7 @@ closed_ends() {
     tm kill-session -t "$SESSION"
     wait_file "$(records)/status" 2 || fail "$SESSION: the game outlived its terminal by two seconds"
     wait_ended "$pid" 1 || fail "$SESSION: the game's process stayed"
-    [[ $(cat "$(records)/status") == 0 ]] ||
-        fail "$SESSION: status $(cat "$(records)/status") at the end of input, expected 0"
+    expect_exit 0
 }
 
 for name in "${prompts[@]}"; do

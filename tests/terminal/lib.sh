@@ -1,8 +1,11 @@
 # Helpers for the real-terminal tests: each game runs in a detached tmux
 # session on a private tmux server, under a small shell script that records
-# the terminal settings before and after it and its exit status.
+# the terminal settings before and after it, and under the launcher
+# (launcher.cpp), its parent, which records how it ended: an exit status or
+# the signal it died of.
 #
-# A test script sources this file and is run as `bash script.sh PROGRAM`.
+# A test script sources this file and is run as
+# `bash script.sh PROGRAM LAUNCHER`, LAUNCHER the launcher's binary.
 # Every wait has a deadline, so a game that hangs fails the test.
 #
 # Several games can run at once, one per session: the helpers act on the
@@ -11,7 +14,8 @@
 
 set -u
 
-VOLTARA=$(realpath "${1:?usage: bash $0 /path/to/voltara}")
+VOLTARA=$(realpath "${1:?usage: bash $0 /path/to/voltara /path/to/launcher}")
+LAUNCHER=$(realpath "${2:?usage: bash $0 /path/to/voltara /path/to/launcher}")
 # The tests' own string handling counts characters, not bytes.
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE
@@ -105,9 +109,11 @@ wait_gone() { wait_until "${2:-5}" off_screen "$1"; }
 wait_ended() { wait_until "${2:-5}" process_gone "$1"; }
 
 # start_command COLUMNS ROWS COMMAND: a new session of that size running the
-# shell text COMMAND (which execs the program) between the recordings. The
-# recording shell keeps its pane open afterwards, so the screen can still be
-# read, unless the terminal itself is gone.
+# shell text COMMAND (which execs the program) between the recordings, under
+# the launcher: the program's process id goes to the records' pid, its
+# ending to their status ("exit N" or "signal N"). The recording shell keeps
+# its pane open afterwards, so the screen can still be read, unless the
+# terminal itself is gone.
 start_command() {
     local columns=$1 rows=$2 command=$3 dir
     dir=$(records)
@@ -116,12 +122,13 @@ start_command() {
     mkdir -p "$dir"
     {
         # A Ctrl-C or a hangup reaches this shell too: it must live on to
-        # report. Caught, not ignored, so the game starts with the defaults.
+        # see the terminal afterwards. Caught, not ignored, so the game
+        # starts with the defaults.
         echo "trap true INT QUIT HUP"
         echo "ulimit -c 0"
         printf 'stty -g > %q\n' "$dir/stty.before"
-        printf '( echo $BASHPID > %q; exec %s 2> %q )\n' "$dir/pid" "$command" "$dir/stderr"
-        printf 'echo $? > %q\n' "$dir/status"
+        printf '%q %q %q bash -c %q\n' "$LAUNCHER" "$dir/pid" "$dir/status" \
+            "exec $command 2> $(printf '%q' "$dir/stderr")"
         printf 'stty -g > %q 2>/dev/null || exit\n' "$dir/stty.after"
         echo "exec sleep 600"
     } > "$dir/run.sh"
@@ -181,12 +188,23 @@ choose() { tm send-keys -t "$SESSION" -l "$1" && tm send-keys -t "$SESSION" Ente
 # The typing line of a number prompt: the row the cursor stands on.
 prompt_line() { row "$(pane cursor_y)"; }
 
-# expect_exit STATUS: the game ended with STATUS (128 + n: killed by n).
-expect_exit() {
+# ended_as ENDING: the game ended as the launcher recorded ENDING.
+ended_as() {
     wait_file "$(records)/status" 5 || fail "the game did not end"
     local got
     got=$(cat "$(records)/status")
-    [[ $got == "$1" ]] || fail "exit status $got, expected $1"
+    [[ $got == "$1" ]] || fail "the game ended by $got, expected $1"
+}
+
+# expect_exit STATUS: the game returned (or called exit) with STATUS.
+expect_exit() { ended_as "exit $1"; }
+
+# expect_signal NAME: the game died of signal NAME (INT, TERM, ...), which
+# an exit with status 128 + its number would not pass.
+expect_signal() {
+    local number
+    number=$(kill -l "$1") || fail "no signal named $1"
+    ended_as "signal $number"
 }
 
 # expect_restored: after the game, the terminal is as the shell left it:

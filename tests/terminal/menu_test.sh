@@ -60,7 +60,7 @@ SESSION=ascii expect_at 2 0 "RECLUTAS 3"
 LC_ALL=C grep -q $'[\x80-\xff]' "$WORK/ascii.raw" &&
     SESSION=ascii fail "bytes beyond ASCII sent in the C locale: $(LC_ALL=C grep -ao $'.[\x80-\xff]\+' "$WORK/ascii.raw" | head -3 | od -c | head -4)"
 kill -TERM "$(SESSION=ascii game_pid)"
-SESSION=ascii expect_exit 143
+SESSION=ascii expect_signal TERM
 SESSION=ascii expect_restored
 SESSION=ascii expect_quiet
 note "C locale: line drawing and stand-ins, hearts as vvv, only ASCII sent"

@@ -37,5 +37,5 @@ after_keys "F5" 'No tienes suficiente $' keys F5
 after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$SESSION" -H 1b 5b 39 39 7e
 
 kill -TERM "$(game_pid)"
-expect_exit 143
+expect_signal TERM
 expect_restored

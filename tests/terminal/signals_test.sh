@@ -1,5 +1,6 @@
 # Signals end the game with the terminal given back, and the game dies of the
-# signal, so the shell sees why it ended (status 128 + the signal's number).
+# signal, so the shell sees why it ended: its parent, the launcher, must find
+# it killed by that signal, not merely exiting with status 128 + its number.
 # Each case is a game of its own, all started at once.
 source "$(dirname "$0")/lib.sh"
 
@@ -11,7 +12,7 @@ done
 # During the title's wait: the clock's sleep wakes for it.
 SESSION=title expect_title 3
 kill -TERM "$(SESSION=title game_pid)"
-SESSION=title expect_exit 143
+SESSION=title expect_signal TERM
 SESSION=title expect_restored
 note "TERM during the title: died of it, terminal restored"
 
@@ -23,7 +24,7 @@ done
 # ends_by SIGNAL: the game of that name died of it and gave the terminal back.
 ends_by() {
     local SESSION=$1
-    expect_exit $((128 + $(kill -l "$1")))
+    expect_signal "$1"
     expect_restored
     wait_gone "M E N U" 2 || fail "$1: the game's screen is still shown"
 }
@@ -41,6 +42,6 @@ done
 
 # Two Ctrl-C at once: whichever acts, the game dies of SIGINT, restored.
 SESSION=twice keys C-c C-c
-SESSION=twice expect_exit 130
+SESSION=twice expect_signal INT
 SESSION=twice expect_restored
 note "two Ctrl-C at once: died of SIGINT, terminal restored"

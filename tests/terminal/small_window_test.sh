@@ -61,7 +61,7 @@ kill -0 "$(game_pid)" 2>/dev/null || fail "the game died in a storm of resizes"
 note "fifty resizes in about a second: the same screen"
 
 kill -TERM "$(game_pid)"
-expect_exit 143
+expect_signal TERM
 expect_restored
 
 SESSION=fits reach_main_menu 1
@@ -70,6 +70,6 @@ SESSION=fits off_screen "Ventana" || SESSION=fits fail "a notice at 80x24"
 SESSION=fits choose 2
 SESSION=fits wait_for "Felicidades" 2 || SESSION=fits fail "no war bond at 80x24"
 kill -TERM "$(SESSION=fits game_pid)"
-SESSION=fits expect_exit 143
+SESSION=fits expect_signal TERM
 SESSION=fits expect_restored
 note "80x24: the game fits"
