@@ -33,6 +33,8 @@ foreach(file en/voltara.6 es/voltara.6 changelog)
   list(APPEND voltara_compressed ${voltara_doc}/${file}.gz)
 endforeach()
 add_custom_target(voltara_doc ALL DEPENDS ${voltara_compressed})
+# So that a build of the program alone can be installed too.
+add_dependencies(voltara voltara_doc)
 
 install(TARGETS voltara RUNTIME DESTINATION ${VOLTARA_INSTALL_GAMESDIR})
 install(FILES ${voltara_doc}/en/voltara.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
