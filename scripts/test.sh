@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the game's logic under the
 # sanitizers, the real binary in real terminals (tmux), the renderer against
-# a terminal emulator, and a short fuzzing run (libFuzzer, built by the test
-# build as a clang project of its own; CTest runs it like the rest).
+# a terminal emulator, a short fuzzing run (libFuzzer, built by the test
+# build as a clang project of its own; CTest runs it like the rest), and the
+# install and the Debian package made from the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The play command's packages, and the test tools.
-bash scripts/deps.sh cmake ninja-build g++ libncurses-dev \
+# The play and package commands' packages, and the test tools; groff,
+# man-db, devscripts (hardening-check) and lintian check the install and the
+# package.
+bash scripts/deps.sh cmake ninja-build g++ libncurses-dev dpkg-dev file \
   clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
-  tmux valgrind locales
+  tmux valgrind locales groff man-db devscripts lintian
 
 jobs=$(nproc)
 # The normal build: the binary the real-terminal tests run, and the benchmarks.
@@ -18,7 +21,8 @@ cmake --build build/release -j "$jobs"
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with the fuzz targets beside it.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
-  -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" >/dev/null
+  -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" \
+  -DVOLTARA_RELEASE_DIR="$PWD/build/release" >/dev/null
 cmake --build build/test -j "$jobs"
 
 # Last, so that its summary closes the run.

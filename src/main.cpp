@@ -1,7 +1,28 @@
 // Voltara: the game on the terminal it was started in.
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
 #include "console/terminal.hpp"
+#include "console/terminal_args.hpp"
 #include "flow/programa.hpp"
 
-int main() {
+#ifndef VOLTARA_VERSION
+#error "VOLTARA_VERSION comes from the project's version in the top CMakeLists.txt"
+#endif
+
+int main(int argc, char* argv[]) {
+    if (argc > 1) {
+        // Answered and gone before the terminal is touched. The locale only
+        // decides how the Spanish letters of the answer are written.
+        std::setlocale(LC_CTYPE, "");
+        const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+        const console::ArgumentsAnswer answer = console::answer_arguments(argc, argv, utf8, VOLTARA_VERSION);
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        return answer.status;
+    }
     return console::run_in_terminal([] { flow::programa(); });
 }

@@ -1,0 +1,33 @@
+# `cmake --install` into a scratch root (DESTDIR, prefix /usr): exactly the
+# expected files; a hardened binary that answers --version with the project's
+# version and starts the game in a terminal; manual pages that render with no
+# warning from groff, carrying the same version.
+source "$(dirname "$0")/lib.sh"
+
+root="$WORK/root"
+DESTDIR="$root" timeout 60 cmake --install "$BUILD" --prefix /usr --strip > "$WORK/install.log" 2>&1 ||
+    fail "cmake --install: $(cat "$WORK/install.log")"
+expect_files "$root"
+note "installed exactly: $(echo "$EXPECTED_FILES" | tr '\n' ' ')"
+
+bin="$root/usr/games/voltara"
+[[ $("$bin" --version < /dev/null) == "voltara $VERSION" ]] || fail "the installed binary's --version: $("$bin" --version)"
+expect_hardened "$bin"
+expect_plays "$bin"
+
+# The manual pages, as man shows them and with every groff warning on.
+for page in man/man6/voltara.6.gz man/es/man6/voltara.6.gz; do
+    file="$root/usr/share/$page"
+    LC_ALL=C.UTF-8 MANWIDTH=80 timeout 30 man --warnings=w -E UTF-8 -l "$file" \
+        > "$WORK/page.txt" 2> "$WORK/page.err" || fail "man -l $page failed: $(cat "$WORK/page.err")"
+    [[ ! -s $WORK/page.err ]] || fail "man -l $page warns: $(cat "$WORK/page.err")"
+    zcat "$file" | timeout 30 groff -k -ww -man -Tutf8 -z 2> "$WORK/page.err"
+    [[ ! -s $WORK/page.err ]] || fail "groff -ww on $page warns: $(cat "$WORK/page.err")"
+    grep -q "voltara $VERSION" "$WORK/page.txt" || fail "$page does not carry version $VERSION"
+    grep -q -- "--version" "$WORK/page.txt" || fail "$page lacks the options"
+    note "$page renders with no warning, version $VERSION"
+done
+grep -q "^ESTADO DE SALIDA" "$WORK/page.txt" || fail "the Spanish page lacks its exit statuses"
+grep -q "^DESCRIPCIÓN" "$WORK/page.txt" || fail "the Spanish page lost its accents"
+[[ $(zcat "$root/usr/share/doc/voltara/changelog.gz" | head -n 1) == "voltara ($VERSION) "* ]] ||
+    fail "the changelog does not start with version $VERSION"

@@ -1,0 +1,56 @@
+# Helpers for the install and package tests, run as
+#   bash script.sh BUILD_DIR VERSION
+# BUILD_DIR is a configured and built tree of the game (the release build in
+# the test command); VERSION is the project's version. The real-terminal
+# helpers come along (tests/terminal/lib.sh); VOLTARA is set to the binary
+# under test once it is installed.
+
+BUILD=$(realpath "${1:?usage: bash $0 BUILD_DIR VERSION}")
+VERSION=${2:?usage: bash $0 BUILD_DIR VERSION}
+source "$(dirname "${BASH_SOURCE[0]}")/../terminal/lib.sh" "$BUILD/voltara"
+
+# Every file the game installs, under the prefix /usr, and nothing else.
+EXPECTED_FILES="usr/games/voltara
+usr/share/doc/voltara/README.md
+usr/share/doc/voltara/changelog.gz
+usr/share/doc/voltara/copyright
+usr/share/man/es/man6/voltara.6.gz
+usr/share/man/man6/voltara.6.gz"
+
+# expect_files ROOT: ROOT holds exactly the expected files.
+expect_files() {
+    local got
+    got=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+    [[ $got == "$EXPECTED_FILES" ]] ||
+        fail "files installed:"$'\n'"$(diff <(echo "$EXPECTED_FILES") <(echo "$got"))"
+}
+
+# A build under the sanitizers is not hardened on purpose: only the release
+# build is checked.
+sanitized() { grep -q '^VOLTARA_SANITIZE:BOOL=ON$' "$BUILD/CMakeCache.txt"; }
+
+# expect_hardened BINARY: hardening-check passes on it. Control-flow
+# protection is left out: the binary carries its mark only when the C
+# runtime's start files do too, and Debian 12's do not.
+expect_hardened() {
+    if sanitized; then
+        note "hardening-check skipped: a sanitizer build"
+        return
+    fi
+    local report
+    report=$(timeout 30 hardening-check --nocfprotection "$1" 2>&1) || fail "hardening-check:"$'\n'"$report"
+    note "hardening-check passes"
+}
+
+# expect_plays BINARY: the binary starts the game on a terminal: the title,
+# then a quit signal ends it with the terminal given back.
+expect_plays() {
+    VOLTARA=$1
+    start_game 80 25 LANG=C.UTF-8 LC_ALL=
+    expect_title 5
+    kill -TERM "$(game_pid)"
+    expect_exit 143
+    expect_restored
+    expect_quiet
+    note "$1 shows the title and gives the terminal back"
+}
