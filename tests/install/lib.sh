@@ -1,13 +1,15 @@
 # Helpers for the install and package tests, run as
-#   bash script.sh BUILD_DIR VERSION
+#   bash script.sh BUILD_DIR VERSION LAUNCHER
 # BUILD_DIR is a configured and built tree of the game (the release build in
-# the test command); VERSION is the project's version. The real-terminal
+# the test command); VERSION is the project's version; LAUNCHER starts games
+# in tmux and records how they ended (tests/terminal/launcher.cpp). The real-terminal
 # helpers come along (tests/terminal/lib.sh); VOLTARA is set to the binary
 # under test once it is installed.
 
-BUILD=$(realpath "${1:?usage: bash $0 BUILD_DIR VERSION}")
-VERSION=${2:?usage: bash $0 BUILD_DIR VERSION}
-source "$(dirname "${BASH_SOURCE[0]}")/../terminal/lib.sh" "$BUILD/voltara"
+BUILD=$(realpath "${1:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}")
+VERSION=${2:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}
+source "$(dirname "${BASH_SOURCE[0]}")/../terminal/lib.sh" "$BUILD/voltara" \
+  "${3:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}"
 
 # Every file the game installs, under the prefix /usr, and nothing else.
 EXPECTED_FILES="usr/games/voltara
@@ -49,7 +51,7 @@ expect_plays() {
     start_game 80 25 LANG=C.UTF-8 LC_ALL=
     expect_title 5
     kill -TERM "$(game_pid)"
-    expect_exit 143
+    expect_signal TERM
     expect_restored
     expect_quiet
     note "$1 shows the title and gives the terminal back"
