@@ -26,7 +26,7 @@
 
 #include "campaign/registro.hpp"
 #include "console/headless.hpp"
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 #include "flight/despegar.hpp"
 #include "flight/vuelo.hpp"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "console/cp437.hpp"
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/consola.hpp"
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <term.h>
 #include <unistd.h>
 
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 namespace console {
 

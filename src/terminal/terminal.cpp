@@ -12,7 +12,7 @@
 // Two paths cannot wait for that: a crash, and a second Ctrl-C when the game
 // does not come back to a wait. They restore inside the handler with write()
 // and tcsetattr() alone, from bytes prepared at start, and die of the signal.
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 #include <curses.h>
 #include <poll.h>

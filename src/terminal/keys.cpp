@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "console/cp437.hpp"
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 namespace console {
 

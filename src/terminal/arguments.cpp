@@ -1,4 +1,4 @@
-#include "console/terminal_args.hpp"
+#include "terminal/arguments.hpp"
 
 #include <cstdint>
 #include <string_view>

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console/terminal.hpp"
-#include "console/terminal_args.hpp"
+#include "terminal/terminal.hpp"
+#include "terminal/arguments.hpp"
 #include "flow/programa.hpp"
 
 #ifndef VOLTARA_VERSION

@@ -11,7 +11,7 @@
 
 #include "console/cp437.hpp"
 #include "console/screen.hpp"
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 namespace console {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal_args.hpp"
+#include "terminal/arguments.hpp"
 
 using console::answer_arguments;
 using console::ArgumentsAnswer;

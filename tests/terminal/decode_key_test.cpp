@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 using console::decode_key;
 

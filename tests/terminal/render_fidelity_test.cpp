@@ -25,7 +25,7 @@
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
 #include "console/screen.hpp"
-#include "console/terminal.hpp"
+#include "terminal/terminal.hpp"
 #include "emulator.hpp"
 #include "flow/campaign_player.hpp"
 #include "flight/despegar.hpp"
