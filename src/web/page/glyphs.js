@@ -81,9 +81,10 @@
       case 222: return [[half, 0, cw, ch]];
       case 223: return [[0, 0, cw, ch / 2]];
       case 254: {
-        const w = Math.round(cw * 0.75);
+        const margin = Math.round(cw * 0.125);
+        const w = cw - 2 * margin;
         const hh = Math.round(ch * 0.44);
-        const x = Math.floor((cw - w) / 2);
+        const x = margin;
         const y = Math.floor((ch - hh) / 2);
         return [[x, y, x + w, y + hh]];
       }
@@ -149,10 +150,12 @@
     }
     const shape = SHAPES[byte];
     if (shape) {
-      const w = Math.round(cw * (byte === 3 ? 0.85 : 0.875));
+      // Equal margins left and right keep the shape symmetric in its cell.
+      const margin = Math.round(cw * (byte === 3 ? 0.075 : 0.0625));
+      const w = cw - 2 * margin;
       const hh = Math.round(ch * (byte === 3 ? 0.42 : 0.4));
       ctx.save();
-      ctx.translate(x + Math.floor((cw - w) / 2), y + Math.floor((ch - hh) / 2));
+      ctx.translate(x + margin, y + Math.floor((ch - hh) / 2));
       ctx.scale(w, hh);
       ctx.beginPath();
       shape(ctx);

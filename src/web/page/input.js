@@ -118,6 +118,10 @@
         wakeUp = resolve;
       });
     },
+    // Whether the program waits for a key now.
+    waiting() {
+      return wakeUp !== null;
+    },
     // The game is over: keys are the browser's again.
     close() {
       open = false;

@@ -16,8 +16,9 @@
     '#000000', '#000080', '#008000', '#008080', '#800000', '#800080', '#808000', '#c0c0c0',
     '#808080', '#0000ff', '#00ff00', '#00ffff', '#ff0000', '#ff00ff', '#ffff00', '#ffffff',
   ];
-  // The smallest cell: below it the double lines no longer fit.
-  const MIN_CELL_WIDTH = 4;
+  // The smallest cell: below it a double line's outer stroke would lie on
+  // the cell's edge.
+  const MIN_CELL_WIDTH = 5;
 
   const box = document.getElementById('pantalla');
   const canvas = document.getElementById('lienzo');
@@ -98,6 +99,8 @@
 
   function ring() {
     stats.bells++;
+    // Browsers refuse sound before the player has touched the page.
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
     try {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
@@ -195,6 +198,7 @@
     // For tests: the cell geometry in device pixels, and the last frame.
     geometry: () => ({ cw, ch, dpr, rows, columns: COLUMNS }),
     frame: () => ({ cells: cells.slice(), bg, fg, cursor: { ...cursor } }),
+    glyphs: () => glyphs,
     canvas,
   };
 })();
