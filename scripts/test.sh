@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the game's logic under the
 # sanitizers, the real binary in real terminals (tmux), the renderer against
-# a terminal emulator, and a short fuzzing run.
+# a terminal emulator, a short fuzzing run, and the web page in headless
+# Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play command's packages, and the test tools.
@@ -16,8 +17,13 @@ cmake --build build/release -j "$jobs"
 
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
-  -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" >/dev/null
+  -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" \
+  -DVOLTARA_WEB_PAGE="$PWD/build/web" -DVOLTARA_WEB_TEST_PAGES="$PWD/build/web-test" >/dev/null
 cmake --build build/test -j "$jobs"
+
+# The page and the browser's test programs (emscripten), for the web.*
+# tests that play the page in headless Chromium.
+bash scripts/test-web.sh
 
 
 # A short fuzzing run of the number prompt's parser and the key decoder

@@ -17,13 +17,7 @@ esac
 # Only what building and serving the page needs.
 bash scripts/deps.sh cmake ninja-build emscripten python3
 
-# Debian's emscripten finds its JavaScript tools there.
-export NODE_PATH=/usr/share/nodejs
-# Emscripten's ready-made libraries; a cache of its own under build/ only
-# where that one cannot be written.
-if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then
-  export EM_CACHE="$PWD/build/emscripten-cache"
-fi
+source scripts/emscripten-env.sh
 
 emcmake cmake -S . -B build/emscripten -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF -DVOLTARA_WEB_OUTPUT="$PWD/build/web" >/dev/null

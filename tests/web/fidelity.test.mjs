@@ -16,7 +16,7 @@ test('a whole campaign drawn by the page shows the model after every render', as
     const page = await browser.newPage();
     page.on('console', (m) => output.push(m.text()));
     // Small cells keep the pixel comparison of every render quick.
-    await page.setViewport({ width: 480, height: 300 });
+    await page.setViewport({ width: 400, height: 250 });
     await page.goto(`${server.url}render_fidelity_test.html`);
     await page.waitForFunction(() => window.testsFailed !== undefined, { timeout: 200_000, polling: 500 });
     const failed = await page.evaluate(() => window.testsFailed);

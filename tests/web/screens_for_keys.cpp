@@ -3,10 +3,13 @@
 //
 // Usage: screens_for_keys STEP...
 // Each STEP is typed at the next blocking read of the game, with "\n" for
-// Enter; a flight meanwhile polls no key. Prints a JSON array of the screen
-// at every blocking read, in order, and then the screen the game ended on.
-// Each screen is its rows as Unicode (the code-page glyphs), trailing
-// blanks trimmed, joined by "\n": the page's text mirror shows the same.
+// Enter; a flight meanwhile polls no key. Prints a JSON object:
+//   "title": the first screen shown,
+//   "reads": the screen at every blocking read, in order, and last the
+//            screen the game ended on.
+// A screen is {"text", "bg", "fg"}: its rows as Unicode (the code-page
+// glyphs), trailing blanks trimmed, joined by "\n", as the page's text
+// mirror shows them, and its colours as palette digits.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -66,6 +69,19 @@ std::string json_string(const std::string& s) {
     return out + "\"";
 }
 
+std::string json_screen(const console::Screen& s) {
+    return "{\"text\": " + json_string(unicode_text(s)) + ", \"bg\": " + std::to_string(s.background()) +
+           ", \"fg\": " + std::to_string(s.foreground()) + "}";
+}
+
+// Keeps the first screen shown.
+struct FirstScreen : console::Renderer {
+    std::string json;
+    void render(const console::Screen& s) override {
+        if (json.empty()) json = json_screen(s);
+    }
+};
+
 std::string unescape(const std::string& step) {
     std::string out;
     for (std::size_t i = 0; i < step.size(); ++i) {
@@ -89,10 +105,12 @@ int main(int argc, char** argv) {
     flight::vuelo = {};
     flow::flujo = {};
     console::HeadlessConsole con;
+    FirstScreen first;
+    console::install({&con.screen, &first, &con.keys, &con.clock});
     std::vector<std::string> screens;
     std::size_t next = 0;
     con.keys.on_block = [&] {
-        screens.push_back(unicode_text(con.screen));
+        screens.push_back(json_screen(con.screen));
         if (next < steps.size()) con.keys.type(steps[next++]);
     };
     try {
@@ -100,14 +118,14 @@ int main(int argc, char** argv) {
     } catch (const console::EndOfInput&) {
         // The script ran out before the game did.
     }
-    screens.push_back(unicode_text(con.screen));
+    screens.push_back(json_screen(con.screen));
 
-    std::string out = "[";
+    std::string out = "{\"title\": " + first.json + ",\n\"reads\": [";
     for (std::size_t i = 0; i < screens.size(); ++i) {
         if (i) out += ",\n";
-        out += json_string(screens[i]);
+        out += screens[i];
     }
-    out += "]\n";
+    out += "]}\n";
     std::fputs(out.c_str(), stdout);
     return 0;
 }
