@@ -38,7 +38,8 @@ async function timeToTitle(browser, url) {
       window.addEventListener('DOMContentLoaded', () => {
         const mirror = document.getElementById('texto');
         new MutationObserver(() => {
-          if (!window.titleAt && mirror.textContent.includes('<\\____')) window.titleAt = performance.now();
+          const title = mirror.textContent.includes('<\\____');
+          if (title && !window.titleAt) window.titleAt = performance.now();
         }).observe(mirror, { subtree: true, characterData: true, childList: true });
       });
     });

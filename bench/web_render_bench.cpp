@@ -45,7 +45,9 @@ void report(const char* name, std::vector<double> t) {
     std::sort(t.begin(), t.end());
     double sum = 0;
     for (double v : t) sum += v;
-    const auto at = [&](double q) { return t[std::min(t.size() - 1, static_cast<std::size_t>(q * static_cast<double>(t.size())))]; };
+    const auto at = [&](double q) {
+        return t[std::min(t.size() - 1, static_cast<std::size_t>(q * static_cast<double>(t.size())))];
+    };
     page_result(name, at(0.5), sum / static_cast<double>(t.size()), at(0.99), t.back(), static_cast<int>(t.size()));
 }
 

@@ -120,8 +120,13 @@ test('code-page glyphs at every cell size', async (t) => {
     for (const cw of SIZES) {
       const g = drawn[cw];
       // The edges of the straight lines are what every arm must match.
-      const single = { up: edges(g[179].mask).up, down: edges(g[179].mask).down, left: edges(g[196].mask).left, right: edges(g[196].mask).right };
-      const double = { up: edges(g[186].mask).up, down: edges(g[186].mask).down, left: edges(g[205].mask).left, right: edges(g[205].mask).right };
+      const straight = (vertical, horizontal) => {
+        const v = edges(g[vertical].mask);
+        const h = edges(g[horizontal].mask);
+        return { up: v.up, down: v.down, left: h.left, right: h.right };
+      };
+      const single = straight(179, 196);
+      const double = straight(186, 205);
       assert.equal(single.up.split(',').length, 1, `cell ${cw}: one stroke in a single line`);
       assert.equal(double.up.split(',').length, 2, `cell ${cw}: two strokes in a double line`);
       assert.equal(double.left.split(',').length, 2, `cell ${cw}: two strokes in a double line`);
@@ -145,8 +150,9 @@ test('code-page glyphs at every cell size', async (t) => {
       const full = '#'.repeat(cw);
       const none = '.'.repeat(cw);
       assert.deepEqual(g[219].mask, Array(ch).fill(full), `full block, cell ${cw}`);
-      assert.deepEqual(g[223].mask, [...Array(ch / 2).fill(full), ...Array(ch / 2).fill(none)], `upper half, cell ${cw}`);
-      assert.deepEqual(g[220].mask, [...Array(ch / 2).fill(none), ...Array(ch / 2).fill(full)], `lower half, cell ${cw}`);
+      const half = (top, bottom) => [...Array(ch / 2).fill(top), ...Array(ch / 2).fill(bottom)];
+      assert.deepEqual(g[223].mask, half(full, none), `upper half, cell ${cw}`);
+      assert.deepEqual(g[220].mask, half(none, full), `lower half, cell ${cw}`);
       // The left and right halves together cover the cell once, each a
       // whole column band.
       for (let y = 0; y < ch; ++y) {

@@ -54,7 +54,8 @@ test('a hidden page pauses the game', async (t) => {
       // The rest of the title's time runs after the page is shown again
       // (less a little for the timers' granularity).
       assert.ok(s.menu - s.shown >= TITLE_MS - shownBefore - 100,
-        `the menu came ${Math.round(s.menu - s.shown)} ms after showing, ${Math.round(TITLE_MS - shownBefore)} ms were left`);
+        `the menu came ${Math.round(s.menu - s.shown)} ms after showing, ` +
+        `${Math.round(TITLE_MS - shownBefore)} ms were left`);
     });
 
     await t.test('a flight stops between ticks while hidden, and goes on when shown', async () => {

@@ -107,9 +107,10 @@ test('a game through the real page', async (t) => {
       const km = distance(text);
 
       await page.keyboard.press('ArrowLeft');
-      text = await waitForScreen(page, (s) => plane(s) && plane(s).col === start.col - 2, 'the plane two columns left', 5);
+      const at = (col) => (s) => plane(s) && plane(s).col === col;
+      await waitForScreen(page, at(start.col - 2), 'the plane two columns left', 5);
       await page.keyboard.press('ArrowRight');
-      await waitForScreen(page, (s) => plane(s) && plane(s).col === start.col, 'the plane back', 5);
+      await waitForScreen(page, at(start.col), 'the plane back', 5);
 
       // The bullet rests above the plane's nose; fired, it climbs a row a
       // tick, in the nose's column.
