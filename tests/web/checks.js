@@ -54,7 +54,7 @@
 
   // '' when the page shows the frame; otherwise what differs first.
   function compare(cells, rows, bg, fg, cursorX, cursorY, cursorVisible) {
-    const { cw, ch, dpr } = V.screen.geometry();
+    const { cw, ch, css } = V.screen.geometry();
     const canvas = V.screen.canvas;
     if (canvas.width !== 80 * cw || canvas.height !== rows * ch) {
       return `the canvas is ${canvas.width}x${canvas.height}, not ${rows} rows of ${cw}x${ch} cells`;
@@ -83,8 +83,8 @@
     const mark = document.getElementById('cursor');
     if (mark.hidden === cursorVisible) return `the cursor is ${mark.hidden ? 'hidden' : 'shown'}`;
     if (cursorVisible) {
-      const left = parseFloat(mark.style.left) * dpr;
-      const top = parseFloat(mark.style.top) * dpr;
+      const left = parseFloat(mark.style.left) / css;
+      const top = parseFloat(mark.style.top) / css;
       if (Math.round(left) !== cursorX * cw || Math.floor(top / ch) !== cursorY) {
         return `the cursor stands at (${left}, ${top}), not in cell (${cursorX}, ${cursorY})`;
       }

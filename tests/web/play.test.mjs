@@ -135,10 +135,17 @@ test('a game through the real page', async (t) => {
       await canvasShowsFrame(page, 'a flight on the canvas');
       await page.screenshot({ path: path.join(pictures, 'flight.png') });
 
-      // A window of another size: the canvas is drawn again, whole.
-      await page.setViewport({ width: 700, height: 500 });
-      await sleep(300);
-      await canvasShowsFrame(page, 'a flight after the window changed size');
+      // Windows of other sizes: the canvas is drawn again, whole, and fits;
+      // one too small for the smallest cell gets it scaled down.
+      for (const [width, height] of [[700, 500], [300, 200]]) {
+        await page.setViewport({ width, height });
+        await sleep(300);
+        await canvasShowsFrame(page, `a flight in a ${width}x${height} window`);
+        const box = await page.$eval('#lienzo', (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
+          `the screen fits a ${width}x${height} window: ${JSON.stringify(box)}`);
+        assert.ok(Math.abs(box.width / box.height - 80 / 50) < 0.01, `the screen keeps its shape: ${JSON.stringify(box)}`);
+      }
       await page.setViewport({ width: 1024, height: 700 });
     });
 

@@ -39,6 +39,7 @@
   let cw = 8;
   let ch = 16;
   let dpr = 1;
+  let css = 1;  // CSS pixels per canvas pixel
   let audio = null;
 
   const stats = { frames: 0, bells: 0 };
@@ -90,10 +91,10 @@
     cursorMark.hidden = !cursor.visible;
     if (!cursor.visible) return;
     const thick = Math.max(1, Math.round(ch / 8));
-    cursorMark.style.left = `${(cursor.x * cw) / dpr}px`;
-    cursorMark.style.top = `${(cursor.y * ch + ch - thick) / dpr}px`;
-    cursorMark.style.width = `${cw / dpr}px`;
-    cursorMark.style.height = `${thick / dpr}px`;
+    cursorMark.style.left = `${cursor.x * cw * css}px`;
+    cursorMark.style.top = `${(cursor.y * ch + ch - thick) * css}px`;
+    cursorMark.style.width = `${cw * css}px`;
+    cursorMark.style.height = `${thick * css}px`;
     cursorMark.style.background = PALETTE[fg];
   }
 
@@ -143,6 +144,7 @@
 
   // The largest whole cell size that fits the window with the touch keys
   // below, and the canvas placed on whole device pixels so nothing blurs.
+  // A window too small for the smallest cell gets that cell scaled down.
   function layout() {
     dpr = window.devicePixelRatio || 1;
     const keys = document.getElementById('botones');
@@ -153,23 +155,25 @@
     ch = cw * 2;
     canvas.width = COLUMNS * cw;
     canvas.height = rows * ch;
-    const cssWidth = canvas.width / dpr;
-    const cssHeight = canvas.height / dpr;
+    const fit = Math.min(1, width / canvas.width, height / canvas.height) || 1;
+    css = fit / dpr;
+    const cssWidth = canvas.width * css;
+    const cssHeight = canvas.height * css;
     canvas.style.width = `${cssWidth}px`;
     canvas.style.height = `${cssHeight}px`;
     box.style.width = `${cssWidth}px`;
     box.style.height = `${cssHeight}px`;
-    box.style.marginLeft = `${Math.max(0, Math.floor((width - canvas.width) / 2)) / dpr}px`;
-    box.style.marginTop = `${Math.max(0, Math.floor((height - canvas.height) / 2)) / dpr}px`;
+    box.style.marginLeft = `${Math.max(0, Math.floor((width - canvas.width * fit) / 2)) / dpr}px`;
+    box.style.marginTop = `${Math.max(0, Math.floor((height - canvas.height * fit) / 2)) / dpr}px`;
 
     // The mirror lies over the canvas, invisible, one line per row and one
     // character per cell, so that a selection covers what it copies.
-    const lineHeight = ch / dpr;
+    const lineHeight = ch * css;
     ctx.font = `${lineHeight}px ${V.glyphs.FONT_FAMILY}`;
     const advance = ctx.measureText('M').width || lineHeight / 2;
     mirror.style.fontSize = `${lineHeight}px`;
     mirror.style.lineHeight = `${lineHeight}px`;
-    mirror.style.transform = `scaleX(${cw / dpr / advance})`;
+    mirror.style.transform = `scaleX(${(cw * css) / advance})`;
 
     shown.fill(-1);
     shownBg = -1;
@@ -196,7 +200,7 @@
     stats,
     PALETTE,
     // For tests: the cell geometry in device pixels, and the last frame.
-    geometry: () => ({ cw, ch, dpr, rows, columns: COLUMNS }),
+    geometry: () => ({ cw, ch, dpr, css, rows, columns: COLUMNS }),
     frame: () => ({ cells: cells.slice(), bg, fg, cursor: { ...cursor } }),
     glyphs: () => glyphs,
     canvas,
