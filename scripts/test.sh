@@ -15,15 +15,15 @@ jobs=$(nproc)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
+# The page and the browser's test programs (emscripten), and the browser
+# and node, for the web.* tests that play the page in headless Chromium.
+bash scripts/test-web.sh
+
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" \
   -DVOLTARA_WEB_PAGE="$PWD/build/web" -DVOLTARA_WEB_TEST_PAGES="$PWD/build/web-test" >/dev/null
 cmake --build build/test -j "$jobs"
-
-# The page and the browser's test programs (emscripten), for the web.*
-# tests that play the page in headless Chromium.
-bash scripts/test-web.sh
 
 
 # A short fuzzing run of the number prompt's parser and the key decoder
