@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the game's logic under the
 # sanitizers, the real binary in real terminals (tmux), the renderer against
 # a terminal emulator, a short fuzzing run (libFuzzer, built by the test
-# build as a clang project of its own; CTest runs it like the rest), and the
-# install and the Debian package made from the release build.
+# build as a clang project of its own; CTest runs it like the rest), the
+# install and the Debian package made from the release build, and the web
+# page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play and package commands' packages, and the test tools; groff,
@@ -18,11 +19,16 @@ jobs=$(nproc)
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
+# The page and the browser's test programs (emscripten), and the browser
+# and node, for the web.* tests that play the page in headless Chromium.
+bash scripts/test-web.sh
+
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with the fuzz targets beside it.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" \
-  -DVOLTARA_RELEASE_DIR="$PWD/build/release" >/dev/null
+  -DVOLTARA_RELEASE_DIR="$PWD/build/release" \
+  -DVOLTARA_WEB_PAGE="$PWD/build/web" -DVOLTARA_WEB_TEST_PAGES="$PWD/build/web-test" >/dev/null
 cmake --build build/test -j "$jobs"
 
 # Last, so that its summary closes the run.

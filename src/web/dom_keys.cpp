@@ -1,0 +1,106 @@
+#include "web/dom_keys.hpp"
+
+#include <cstdint>
+
+#include "console/cp437.hpp"
+#include "console/seams.hpp"
+
+namespace web {
+
+namespace {
+
+// Keys that the console delivered as the prefix and the key's own code,
+// and the two that the game knows as one control code.
+struct NamedKey {
+    std::string_view name;
+    int first;
+    int second;  // -1: one code only
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"ArrowLeft", console::kKeyPrefix, console::kKeyLeft},
+    {"ArrowRight", console::kKeyPrefix, console::kKeyRight},
+    {"ArrowUp", console::kKeyPrefix, console::kKeyUp},
+    {"ArrowDown", console::kKeyPrefix, console::kKeyDown},
+    {"Home", console::kKeyPrefix, 71},
+    {"End", console::kKeyPrefix, 79},
+    {"PageUp", console::kKeyPrefix, 73},
+    {"PageDown", console::kKeyPrefix, 81},
+    {"Insert", console::kKeyPrefix, 82},
+    {"Delete", console::kKeyPrefix, 83},
+    {"Enter", console::kKeyEnter, -1},
+    {"Backspace", console::kKeyBackspace, -1},
+};
+
+KeyCodes one(int code) {
+    KeyCodes k;
+    k.codes[0] = code;
+    k.count = 1;
+    return k;
+}
+
+// The one code point of a UTF-8 text, or -1 when the text is not exactly
+// one well-formed character.
+long single_code_point(std::string_view s) {
+    if (s.empty()) return -1;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t len;
+    long cp;
+    if (lead < 0x80) {
+        len = 1;
+        cp = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        len = 2;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        len = 3;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        len = 4;
+        cp = lead & 0x07;
+    } else {
+        return -1;
+    }
+    if (s.size() != len) return -1;
+    for (std::size_t i = 1; i < len; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) return -1;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+KeyCodes decode_dom_key(std::string_view key) {
+    for (const NamedKey& row : kNamedKeys) {
+        if (row.name != key) continue;
+        KeyCodes k = one(row.first);
+        if (row.second >= 0) {
+            k.codes[1] = row.second;
+            k.count = 2;
+        }
+        return k;
+    }
+    const long cp = single_code_point(key);
+    // A NUL would read as the prefix of a two-code key; other control
+    // characters are no key a keyboard event names.
+    if (cp < 32 || cp == 127) return {};
+    if (cp < 128) return one(static_cast<int>(cp));
+    // Beyond ASCII, the character as the console's code page has it: an n
+    // with tilde is byte 164, as it was there.
+    for (int byte = 128; byte < 256; ++byte) {
+        if (static_cast<long>(console::cp437_unicode(static_cast<std::uint8_t>(byte))) == cp) return one(byte);
+    }
+    return {};
+}
+
+std::string named_keys() {
+    std::string names;
+    for (const NamedKey& row : kNamedKeys) {
+        if (!names.empty()) names.push_back(' ');
+        names += row.name;
+    }
+    return names;
+}
+
+}  // namespace web

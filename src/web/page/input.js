@@ -1,0 +1,132 @@
+// The player's keys: the keyboard, the mouse wheel over the screen and the
+// touch buttons, queued as key names for the program (web_keys.cpp), which
+// turns them into the game's codes as the terminal does.
+//
+// Every key the game takes is kept from the browser, so that arrows, space,
+// backspace and the page keys never scroll or navigate the page; keys held
+// with Ctrl, Alt or Meta stay the browser's (copy, find, reload).
+(function () {
+  'use strict';
+  const V = (window.Voltara = window.Voltara || {});
+
+  const queue = [];
+  let wakeUp = null;
+  let named = new Set();
+  let open = true;
+
+  function push(name) {
+    if (!open) return;
+    queue.push(name);
+    if (wakeUp) {
+      const wake = wakeUp;
+      wakeUp = null;
+      wake();
+    }
+  }
+
+  // One character: what a printable key's name is.
+  function isCharacter(key) {
+    const chars = Array.from(key);
+    return chars.length === 1 && key.codePointAt(0) >= 32 && key !== '\u007f';
+  }
+
+  window.addEventListener('keydown', (e) => {
+    if (!open || e.isComposing) return;
+    const altGraph = e.getModifierState && e.getModifierState('AltGraph');
+    if ((e.ctrlKey || e.metaKey || e.altKey) && !altGraph) return;
+    if (!isCharacter(e.key) && !named.has(e.key)) return;
+    e.preventDefault();
+    push(e.key);
+  });
+
+  // The wheel over the screen: one Up or Down per notch, as the arrows,
+  // for scrolling back over the long screens.
+  const NOTCH = [100, 3, 1];  // pixels, lines, pages per notch
+  let wheel = 0;
+  document.getElementById('pantalla').addEventListener('wheel', (e) => {
+    if (!open) return;
+    e.preventDefault();
+    const step = e.deltaY / (NOTCH[e.deltaMode] || 100);
+    if (Math.sign(step) !== Math.sign(wheel)) wheel = 0;
+    wheel += step;
+    while (wheel <= -1) {
+      push('ArrowUp');
+      wheel += 1;
+    }
+    while (wheel >= 1) {
+      push('ArrowDown');
+      wheel -= 1;
+    }
+  }, { passive: false });
+
+  // Touch buttons. The arrows repeat while held, as a held key does.
+  const REPEAT_DELAY = 350;
+  const REPEAT_EVERY = 70;
+  const keys = document.getElementById('botones');
+  for (const button of keys.querySelectorAll('[data-tecla]')) {
+    const name = button.dataset.tecla;
+    let timer = null;
+    let pressed = false;
+    const stop = () => {
+      clearTimeout(timer);
+      clearInterval(timer);
+      timer = null;
+    };
+    button.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      pressed = true;
+      push(name);
+      if (button.dataset.repite !== undefined) {
+        stop();
+        timer = setTimeout(() => {
+          timer = setInterval(() => push(name), REPEAT_EVERY);
+        }, REPEAT_DELAY);
+      }
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(end, stop);
+    // A click that no pointer started (a screen reader's) presses too.
+    button.addEventListener('click', () => {
+      if (!pressed) push(name);
+      pressed = false;
+    });
+    button.addEventListener('contextmenu', (e) => e.preventDefault());
+  }
+
+  // The buttons show on touch screens, and from the first touch on.
+  const coarse = window.matchMedia('(any-pointer: coarse)');
+  function showKeys(show) {
+    if (keys.hidden === !show) return;
+    keys.hidden = !show;
+    V.screen.layout();
+  }
+  showKeys(coarse.matches || navigator.maxTouchPoints > 0);
+  coarse.addEventListener('change', () => showKeys(coarse.matches || navigator.maxTouchPoints > 0));
+  window.addEventListener('touchstart', () => showKeys(true), { passive: true });
+
+  V.input = {
+    setNamedKeys(list) {
+      named = new Set(list);
+    },
+    // The oldest queued key name, or null.
+    take() {
+      return queue.length ? queue.shift() : null;
+    },
+    // Resolves once a key is queued.
+    waitForKey() {
+      if (queue.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        wakeUp = resolve;
+      });
+    },
+    // Whether the program waits for a key now.
+    waiting() {
+      return wakeUp !== null;
+    },
+    // The game is over: keys are the browser's again.
+    close() {
+      open = false;
+      queue.length = 0;
+    },
+    push,
+  };
+})();

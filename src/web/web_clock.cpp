@@ -1,0 +1,19 @@
+#include "web/web_clock.hpp"
+
+#include <emscripten.h>
+
+namespace web {
+
+namespace {
+
+// clang-format off
+EM_ASYNC_JS(void, page_wait, (int ms), {
+    await Voltara.clock.wait(ms);
+});
+// clang-format on
+
+}  // namespace
+
+void WebClock::wait(int ms) { page_wait(ms); }
+
+}  // namespace web

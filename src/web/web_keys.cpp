@@ -1,0 +1,55 @@
+#include "web/web_keys.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "web/dom_keys.hpp"
+
+namespace web {
+
+namespace {
+
+// clang-format off
+// The next key name the page has queued, in memory the caller frees; null
+// when there is none.
+EM_JS(char*, page_take_key, (), {
+    const name = Voltara.input.take();
+    return name === null ? 0 : allocateUTF8(name);
+});
+
+// Suspends until the page has a key queued.
+EM_ASYNC_JS(void, page_wait_for_key, (), {
+    await Voltara.input.waitForKey();
+});
+// clang-format on
+
+}  // namespace
+
+void WebKeys::drain() {
+    while (char* name = page_take_key()) {
+        const KeyCodes k = decode_dom_key(name);
+        std::free(name);
+        for (int i = 0; i < k.count; ++i) queue_.push_back(k.codes[static_cast<std::size_t>(i)]);
+    }
+}
+
+bool WebKeys::poll() {
+    if (queue_.empty()) drain();
+    return !queue_.empty();
+}
+
+int WebKeys::read() {
+    for (;;) {
+        if (queue_.empty()) drain();
+        if (!queue_.empty()) {
+            const int code = queue_.front();
+            queue_.pop_front();
+            return code;
+        }
+        page_wait_for_key();
+    }
+}
+
+}  // namespace web

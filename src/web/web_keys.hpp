@@ -1,0 +1,25 @@
+#pragma once
+// The page's keys for the game. The page queues the names of the keys it
+// takes (keyboard, touch buttons, mouse wheel); polls and reads take them
+// one code at a time, so keys pressed during a wait reach the next read as
+// on the console. A read with nothing queued suspends into the browser's
+// event loop until a key comes; in a page the input never ends.
+#include <deque>
+
+#include "console/seams.hpp"
+
+namespace web {
+
+class WebKeys : public console::KeySource {
+public:
+    bool poll() override;
+    int read() override;
+
+private:
+    // Turns every key name the page has queued into codes.
+    void drain();
+
+    std::deque<int> queue_;
+};
+
+}  // namespace web

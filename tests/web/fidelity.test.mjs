@@ -1,0 +1,29 @@
+// The web renderer against the model: render_fidelity_test.cpp plays a
+// whole headless campaign in the page and compares the canvas, the text
+// mirror, the cursor and the bells with the model after every render.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { deadline, launch, openPage, serve } from './lib.mjs';
+
+const pages = process.env.VOLTARA_WEB_TEST_PAGES;
+
+test('a whole campaign drawn by the page shows the model after every render', async () => {
+  deadline(240, 'fidelity');
+  const server = await serve(pages);
+  const browser = await launch();
+  try {
+    const output = [];
+    const page = await browser.newPage();
+    page.on('console', (m) => output.push(m.text()));
+    // Small cells keep the pixel comparison of every render quick.
+    await page.setViewport({ width: 400, height: 250 });
+    await page.goto(`${server.url}render_fidelity_test.html`);
+    await page.waitForFunction(() => window.testsFailed !== undefined, { timeout: 200_000, polling: 500 });
+    const failed = await page.evaluate(() => window.testsFailed);
+    console.log(output.join('\n'));
+    assert.equal(failed, 0, 'GoogleTest reported failures in the page');
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

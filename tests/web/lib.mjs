@@ -1,0 +1,118 @@
+// What every browser test shares: the page served by the same local server
+// as scripts/web.sh (Python's http.server on 127.0.0.1), Debian's Chromium
+// headless with a fresh profile, driven by puppeteer-core, and a deadline
+// that fails a hanging test instead of stalling the run.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Ends the process with a failure after `seconds`, whatever is running.
+export function deadline(seconds, what) {
+  const timer = setTimeout(() => {
+    console.error(`${what}: no result after ${seconds} s; failing`);
+    process.exit(1);
+  }, seconds * 1000);
+  timer.unref();
+  return timer;
+}
+
+// Serves `dir` on a free port of 127.0.0.1; resolves to { url, close }.
+export async function serve(dir) {
+  if (!fs.existsSync(path.join(dir))) throw new Error(`nothing to serve: ${dir} does not exist`);
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir], {
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const port = await new Promise((resolve, reject) => {
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d.toString();
+      const m = /port (\d+)/.exec(out);
+      if (m) resolve(Number(m[1]));
+    });
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code}): ${out}`)));
+  });
+  // The request log is the server's business.
+  server.stderr.resume();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    close: () => server.kill(),
+  };
+}
+
+// Chromium headless with a profile of its own, removed on close.
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'voltara-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    protocolTimeout: 300_000,
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      `--user-data-dir=${profile}`,
+    ],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  };
+  return browser;
+}
+
+// A new tab that reports the page's errors to the test.
+export async function openPage(browser, url, { width = 1024, height = 700 } = {}) {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !/favicon/.test(m.text())) page.errors.push(m.text());
+  });
+  await page.setViewport({ width, height });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+// The screen as the page's text mirror has it.
+export function screenText(page) {
+  return page.$eval('#texto', (e) => e.textContent);
+}
+
+// Waits until `test(text)` holds for the page's text; returns the text.
+export async function waitForScreen(page, test, what, seconds = 20) {
+  const until = Date.now() + seconds * 1000;
+  let text = '';
+  while (Date.now() < until) {
+    text = await screenText(page);
+    if (test(text)) return text;
+    await sleep(50);
+  }
+  throw new Error(`the page never showed ${what}; it shows:\n${text}`);
+}
+
+// Whether the program waits for a key (a read found the queue empty).
+export function waitingForKey(page) {
+  return page.evaluate(() => Voltara.input.waiting());
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A folder for the pictures a person can look at, under build/.
+export function artefacts() {
+  const dir = process.env.VOLTARA_ARTEFACTS || path.resolve('build/web-test/artefacts');
+  fs.mkdirSync(dir, { recursive: true });
+  return dir;
+}

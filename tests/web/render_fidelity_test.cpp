@@ -1,0 +1,118 @@
+// The web renderer against the model, in a real browser. A whole headless
+// campaign (scripted keys, the virtual clock) is drawn by the page's
+// renderer; after every render the canvas must show the model cell for cell
+// and colour for colour, and the page's text, cursor and bells must agree
+// (tests/web/checks.js), as the terminal renderer is checked against its
+// emulator.
+#include <emscripten.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "campaign/registro.hpp"
+#include "console/consola.hpp"
+#include "console/headless.hpp"
+#include "console/screen.hpp"
+#include "flight/vuelo.hpp"
+#include "flow/campaign_player.hpp"
+#include "flow/estado.hpp"
+#include "flow/programa.hpp"
+#include "web/page.hpp"
+#include "web/web_renderer.hpp"
+
+namespace {
+
+// clang-format off
+EM_JS(char*, page_compare, (const std::uint8_t* cells, int rows, int bg, int fg,
+                            int cursor_x, int cursor_y, int cursor_visible), {
+    const diff = Voltara.checks.compare(HEAPU8.subarray(cells, cells + 80 * rows), rows, bg, fg,
+                                        cursor_x, cursor_y, cursor_visible !== 0);
+    return diff ? allocateUTF8(diff) : 0;
+});
+
+EM_JS(int, page_bells, (), {
+    return Voltara.screen.stats.bells;
+});
+
+EM_JS(void, page_report, (int failed), {
+    window.testsFailed = failed;
+});
+// clang-format on
+
+// Renders through the page and compares after each render. Only the first
+// few differences are reported: one fault usually shows on every frame.
+class CheckedRenderer : public console::Renderer {
+public:
+    void render(const console::Screen& s) override {
+        web_.render(s);
+        ++renders;
+        if (s.bells_total() > bells_seen_) ++bells_rung;
+        bells_seen_ = s.bells_total();
+
+        std::vector<std::uint8_t> cells;
+        for (int r = 0; r < s.rows(); ++r) {
+            for (int c = 0; c < console::kColumns; ++c) cells.push_back(s.at(c, r));
+        }
+        const bool cursor = s.cursor_visible && s.cursor_y() < s.rows();
+        if (char* diff = page_compare(cells.data(), s.rows(), s.background(), s.foreground(), s.cursor_x(),
+                                      s.cursor_y(), cursor ? 1 : 0)) {
+            if (++differences <= 3) ADD_FAILURE() << "render " << renders << ": " << diff << "\nmodel:\n" << s.text();
+            std::free(diff);
+        }
+        if (page_bells() != bells_rung && ++differences <= 3) {
+            ADD_FAILURE() << "render " << renders << ": the page rang " << page_bells() << " bells, the model "
+                          << bells_rung;
+        }
+    }
+
+    long renders = 0;
+    long bells_rung = 0;
+    long differences = 0;
+
+private:
+    web::WebRenderer web_;
+    long long bells_seen_ = 0;
+};
+
+TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
+    campaign::registro = {};
+    flight::vuelo = {};
+    flow::flujo = {};
+    console::HeadlessConsole con;
+    CheckedRenderer checked;
+    console::install({&con.screen, &checked, &con.keys, &con.clock});
+    flow_test::Autopilot pilot;
+    flow_test::Player player(con);
+    con.keys.pilot = [&] { return pilot(); };
+    con.keys.on_block = [&] { player(); };
+
+    bool ended = false;
+    try {
+        ended = flow::programa() == 0;
+    } catch (const console::EndOfInput&) {
+    }
+    console::install({});
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(campaign::registro.Rango, 101);
+    EXPECT_EQ(checked.differences, 0);
+    // The campaign is long and varied enough to mean something: every
+    // screen of the game, thousands of flight ticks, and crashes that ring.
+    EXPECT_GT(checked.renders, 10000);
+    EXPECT_GT(checked.bells_rung, 0);
+    std::printf("renders checked: %ld, bells: %ld\n", checked.renders, checked.bells_rung);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    web::prepare_page();
+    testing::InitGoogleTest(&argc, argv);
+    const int failed = RUN_ALL_TESTS();
+    page_report(failed);
+    return 0;
+}
