@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "console/seams.hpp"
 
 namespace console {
 

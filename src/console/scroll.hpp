@@ -9,12 +9,9 @@
 #include <cstdint>
 
 #include "console/screen.hpp"
+#include "console/seams.hpp"
 
 namespace console {
-
-// The second codes of the keys that scroll, after the prefix 224.
-inline constexpr int kKeyPageUp = 73;
-inline constexpr int kKeyPageDown = 81;
 
 // How a key's second code moves the view on a window of `rows` rows: rows
 // further back (positive) or forward (negative); 0 for a key that does not
