@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ struct State {
     bool key_waiting = false;  // a poll saw a key that no read took yet
     // A code the layer took from the key queue to see whether it scrolls,
     // and that is the game's after all: it comes before the queue.
-    std::deque<int> held;
+    std::optional<int> held;
     // The last code the game took was a prefix whose second code it has not
     // taken yet: that code, still waiting, is half an arrow and no key of
     // its own (a typed K or M, the same codes, comes without a prefix).
@@ -43,14 +43,14 @@ bool is_text_key(int code) { return (code >= 32 && code <= 126) || (code >= 128 
 
 bool codes_waiting() {
     State& s = state();
-    return !s.held.empty() || s.io.keys->poll();
+    return s.held.has_value() || s.io.keys->poll();
 }
 
 int next_code() {
     State& s = state();
-    if (!s.held.empty()) {
-        const int code = s.held.front();
-        s.held.pop_front();
+    if (s.held) {
+        const int code = *s.held;
+        s.held.reset();
         return code;
     }
     return s.io.keys->read();
@@ -79,7 +79,7 @@ int wait_for_player() {
                 s.view.move(*s.io.screen, step);
                 continue;
             }
-            s.held.push_front(second);
+            s.held = second;
         }
         s.view.reset();
         return code;
@@ -155,7 +155,7 @@ void install(const Backends& backends) {
     s.line.clear();
     s.pos = 0;
     s.key_waiting = false;
-    s.held.clear();
+    s.held.reset();
     s.half_taken = false;
     s.view.reset();
 }
