@@ -2,10 +2,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/numero.hpp"
+#include "console/scroll.hpp"
 
 namespace console {
 
@@ -16,6 +18,14 @@ struct State {
     std::string line;      // the rest of the last typed line
     std::size_t pos = 0;   // what leer_numero has converted of it
     bool key_waiting = false;  // a poll saw a key that no read took yet
+    // A code the layer took from the key queue to see whether it scrolls,
+    // and that is the game's after all: it comes before the queue.
+    std::optional<int> held;
+    // The last code the game took was a prefix whose second code it has not
+    // taken yet: that code, still waiting, is half an arrow and no key of
+    // its own (a typed K or M, the same codes, comes without a prefix).
+    bool half_taken = false;
+    ScrollView view;
 };
 
 State& state() {
@@ -23,11 +33,63 @@ State& state() {
     return s;
 }
 
-bool is_text_key(int code) { return code >= 32 && code <= 126; }
+bool is_prefix(int code) { return code == kKeyPrefix || code == 0; }
+
+// Text is what the console's code page can show: ASCII and the bytes above
+// it (n with tilde, accented vowels, inverted marks ...), which the front
+// ends deliver as their code-page byte. 224 is taken for the prefix of the
+// two-code keys, as on the console, where it was both.
+bool is_text_key(int code) { return (code >= 32 && code <= 126) || (code >= 128 && code <= 255 && code != kKeyPrefix); }
+
+bool codes_waiting() {
+    State& s = state();
+    return s.held.has_value() || s.io.keys->poll();
+}
+
+int next_code() {
+    State& s = state();
+    if (s.held) {
+        const int code = *s.held;
+        s.held.reset();
+        return code;
+    }
+    return s.io.keys->read();
+}
+
+// Records a code that goes to the game, for telling half an arrow apart.
+int give(int code) {
+    State& s = state();
+    s.half_taken = !s.half_taken && is_prefix(code);
+    return code;
+}
+
+// One key at a wait for the player. A prefix and a scroll key's code move
+// the view and are taken whole: the wait goes on. Any other key brings the
+// live window back and is returned, its second code (if any) kept for the
+// next poll or read. Returns the key's first code.
+int wait_for_player() {
+    State& s = state();
+    for (;;) {
+        presentar();
+        const int code = next_code();
+        if (is_prefix(code) && !s.half_taken && codes_waiting()) {
+            const int second = next_code();
+            const int step = scroll_step(second, s.io.screen->rows());
+            if (step != 0) {
+                s.view.move(*s.io.screen, step);
+                continue;
+            }
+            s.held = second;
+        }
+        s.view.reset();
+        return code;
+    }
+}
 
 // Reads one line from the key queue into the line buffer, echoing it as the
 // console does. Keys that are not text (arrows, other controls) are dropped,
-// so keys held during a flight never become text at the next prompt.
+// so keys held during a flight never become text at the next prompt; so is
+// half an arrow that a wait for a key left behind.
 void read_line() {
     State& s = state();
     Screen& scr = *s.io.screen;
@@ -35,22 +97,29 @@ void read_line() {
     s.key_waiting = false;
     scr.cursor_visible = true;
     for (;;) {
-        presentar();
         int code;
         try {
-            code = s.io.keys->read();
+            code = wait_for_player();
         } catch (...) {
             scr.cursor_visible = false;
             throw;
         }
+        if (s.half_taken) {
+            s.half_taken = false;
+            continue;
+        }
+        if (is_prefix(code)) {
+            // An extended key: its second code is no text either.
+            if (codes_waiting()) {
+                next_code();
+            } else {
+                s.half_taken = true;
+            }
+            continue;
+        }
         if (code == kKeyEnter || code == '\n') {
             scr.put('\n');
             break;
-        }
-        if (code == kKeyPrefix || code == 0) {
-            // An extended key: its second code is no text either.
-            if (s.io.keys->poll()) s.io.keys->read();
-            continue;
         }
         if (code == kKeyBackspace || code == 127) {
             if (typed.empty()) continue;
@@ -86,13 +155,21 @@ void install(const Backends& backends) {
     s.line.clear();
     s.pos = 0;
     s.key_waiting = false;
+    s.held.reset();
+    s.half_taken = false;
+    s.view.reset();
 }
 
 Screen& screen() { return *state().io.screen; }
 
+const Screen& mostrada() {
+    State& s = state();
+    return s.view.scrolled() ? s.view.compose(*s.io.screen) : *s.io.screen;
+}
+
 void presentar() {
     State& s = state();
-    if (s.io.renderer) s.io.renderer->render(*s.io.screen);
+    if (s.io.renderer) s.io.renderer->render(mostrada());
 }
 
 void gotoxy(int x, int y) { screen().gotoxy(x, y); }
@@ -130,17 +207,19 @@ void esperar(int ms) {
 
 bool hay_tecla() {
     State& s = state();
-    s.key_waiting = s.io.keys->poll();
+    s.key_waiting = codes_waiting();
     return s.key_waiting;
 }
 
 int leer_tecla() {
     State& s = state();
     // A read that a poll has just answered does not wait, so it shows
-    // nothing: a flight tick stays one frame.
-    if (!s.key_waiting) presentar();
-    s.key_waiting = false;
-    return s.io.keys->read();
+    // nothing and scrolls nothing: a flight tick stays one frame.
+    if (s.key_waiting) {
+        s.key_waiting = false;
+        return give(next_code());
+    }
+    return give(wait_for_player());
 }
 
 void campana() { poner_byte(7); }
@@ -149,7 +228,7 @@ void pausa() {
     screen().write(kPauseMessage);
     int code = leer_tecla();
     // One key press: an arrow's second code belongs to the same press.
-    if ((code == kKeyPrefix || code == 0) && hay_tecla()) leer_tecla();
+    if (is_prefix(code) && hay_tecla()) leer_tecla();
     screen().put('\n');
 }
 

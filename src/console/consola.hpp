@@ -7,6 +7,13 @@
 // KeySource, which key polls and reads take one code at a time, and the line
 // buffer of the number prompt, which holds the rest of the last typed line
 // and which only leer_numero reads.
+//
+// At a wait for the player (a number prompt, a key wait that no poll
+// answered, the pause) Page Up and Page Down (224 73, 224 81) and the Up and
+// Down arrows (224 72, 224 80) scroll a view back over the rows that left
+// the top of the window: they never reach the game nor end the wait. Any
+// other key brings the live window back and goes to the game as it came.
+// Polls (a flight) take every code as it comes.
 #include <string_view>
 
 #include "console/screen.hpp"
@@ -24,6 +31,11 @@ struct Backends {
 // Makes these seams the console of the game, with an empty line buffer.
 void install(const Backends& backends);
 Screen& screen();
+
+// What presentar() shows: the model, or while the player has scrolled back
+// at a wait, the view over the rows that scrolled off its top (scroll.hpp).
+// A front end that must repaint (after a resize, a stop) repaints this.
+const Screen& mostrada();
 
 // Shows the model now (what every wait and blocking read does first).
 void presentar();

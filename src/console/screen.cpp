@@ -21,7 +21,11 @@ int hex_digit(char c) {
 
 }  // namespace
 
-Screen::Screen(int rows) : cells_(static_cast<std::size_t>(std::max(rows, 1)), blank_row()) {}
+Screen::Screen(int rows) : cells_(static_cast<std::size_t>(std::max(rows, 1)), blank_row()) {
+    // Room for every row it may keep, taken at once: however long the game
+    // runs, the screen's memory stays what it was at the start.
+    history_.reserve(static_cast<std::size_t>(kHistoryRows));
+}
 
 std::uint8_t Screen::at(int col, int row) const {
     if (col < 0 || col >= kColumns || row < 0 || row >= rows()) return ' ';
@@ -54,7 +58,24 @@ bool Screen::gotoxy(int x, int y) {
     return true;
 }
 
+std::string Screen::history_row(int i) const {
+    if (i < 0 || i >= history_size()) return std::string(kColumns, ' ');
+    const auto& r = history_[(oldest_ + static_cast<std::size_t>(i)) % history_.size()];
+    return std::string(r.begin(), r.end());
+}
+
+void Screen::set_cell(int col, int row, std::uint8_t byte) {
+    if (col < 0 || col >= kColumns || row < 0 || row >= rows()) return;
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = byte;
+}
+
 void Screen::scroll_up() {
+    if (history_.size() < static_cast<std::size_t>(kHistoryRows)) {
+        history_.push_back(cells_.front());
+    } else {
+        history_[oldest_] = cells_.front();
+        oldest_ = (oldest_ + 1) % history_.size();
+    }
     std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
     cells_.back() = blank_row();
 }
@@ -96,6 +117,8 @@ void Screen::write(std::string_view bytes) {
 
 void Screen::clear() {
     for (auto& r : cells_) r = blank_row();
+    history_.clear();
+    oldest_ = 0;
     cx_ = 0;
     cy_ = 0;
 }

@@ -16,6 +16,10 @@
 //  - The cursor column is always 0..79; its row is 0 or more.
 //  - Colour belongs to the whole screen: one background and one foreground
 //    digit of the console palette (0 black ... F bright white).
+//  - Above the window lie the rows that scrolled off its top since the last
+//    clear, as the console's taller screen buffer kept them for its scroll
+//    bar: at most kHistoryRows, the oldest dropped first. Nothing the game
+//    does reads them; only a view scrolled back over them shows them.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +30,11 @@ namespace console {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kRowsDefault = 25;
+// A dozen windows: the longest screen of the game (a briefing with its map,
+// some 60 rows) several times over, and the main menu, which is not cleared
+// between passes, for several passes. A bound on what a copy of the screen
+// costs, too.
+inline constexpr int kHistoryRows = 300;
 
 class Screen {
 public:
@@ -56,6 +65,15 @@ public:
     int background() const { return bg_; }
     int foreground() const { return fg_; }
 
+    // The rows kept above the window, 0 the oldest, history_size() - 1 the
+    // row that left the window last.
+    int history_size() const { return static_cast<int>(history_.size()); }
+    std::string history_row(int i) const;
+
+    // Sets one window cell to a byte, as it is: no cursor, no control byte,
+    // no wrap or scroll. For views composed of other screens' rows.
+    void set_cell(int col, int row, std::uint8_t byte);
+
     // Bells rung since the screen was made: a renderer rings the new ones.
     long long bells_total() const { return bells_total_; }
 
@@ -67,6 +85,9 @@ private:
     void scroll_up();
 
     std::vector<std::array<std::uint8_t, kColumns>> cells_;
+    // A ring once full: history_[oldest_] is the oldest row.
+    std::vector<std::array<std::uint8_t, kColumns>> history_;
+    std::size_t oldest_ = 0;
     int cx_ = 0;
     int cy_ = 0;
     int bg_ = 0;

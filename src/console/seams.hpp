@@ -9,13 +9,17 @@ namespace console {
 class Screen;
 
 // Key codes as the game knows them: an arrow arrives as two codes, the
-// prefix 224 and then 75 (left), 77 (right), 72 (up) or 80 (down); Enter is
-// 13, Backspace 8; letters and digits are themselves.
+// prefix 224 and then 75 (left), 77 (right), 72 (up) or 80 (down), and so
+// do Page Up (224 73) and Page Down (224 81); Enter is 13, Backspace 8;
+// letters and digits are themselves, and the letters of code page 437
+// beyond ASCII its bytes (164 for n with tilde).
 inline constexpr int kKeyPrefix = 224;
 inline constexpr int kKeyLeft = 75;
 inline constexpr int kKeyRight = 77;
 inline constexpr int kKeyUp = 72;
 inline constexpr int kKeyDown = 80;
+inline constexpr int kKeyPageUp = 73;
+inline constexpr int kKeyPageDown = 81;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyBackspace = 8;
 

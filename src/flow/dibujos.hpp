@@ -22,7 +22,8 @@ extern const std::array<std::string_view, 13> avion;
 // that take it from there to the globe's column.
 extern const std::array<std::string_view, 16> globo;
 
-// The world map, seven spaces in, drawn only with : . , ' and `.
+// The world map, 20 lines of at most 73 columns, seven spaces in, drawn
+// only with : . , ' and `.
 extern const std::array<std::string_view, 20> mapa_mundi;
 
 // The pictures shown before take-off in missions 1 to 3.

@@ -26,8 +26,8 @@ constexpr KeyRow kFunctionKeys[] = {
     {KEY_DOWN, kKeyPrefix, kKeyDown},
     {KEY_HOME, kKeyPrefix, 71},
     {KEY_END, kKeyPrefix, 79},
-    {KEY_PPAGE, kKeyPrefix, 73},
-    {KEY_NPAGE, kKeyPrefix, 81},
+    {KEY_PPAGE, kKeyPrefix, kKeyPageUp},
+    {KEY_NPAGE, kKeyPrefix, kKeyPageDown},
     {KEY_IC, kKeyPrefix, 82},
     {KEY_DC, kKeyPrefix, 83},
     {KEY_ENTER, kKeyEnter, -1},
@@ -86,10 +86,28 @@ TerminalKeys::TerminalKeys(Terminal& terminal) : impl_(std::make_unique<Impl>())
     impl_->pad = newpad(1, 1);
     keypad(impl_->pad, TRUE);
     nodelay(impl_->pad, TRUE);
+    terminal_.typed_keys({[this] { keep_typed(); }, [this](bool hung_up) { return drop_typed(hung_up); }});
 }
 
 TerminalKeys::~TerminalKeys() {
+    terminal_.typed_keys({});
     if (impl_->pad) delwin(impl_->pad);
+}
+
+void TerminalKeys::keep_typed() {
+    // Only when the terminal has bytes: a take that finds none counts
+    // towards deciding that the input has ended.
+    pollfd p{terminal_.input_fd(), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) drain();
+}
+
+bool TerminalKeys::drop_typed(bool hung_up) {
+    Impl& m = *impl_;
+    const std::size_t kept = m.queue.size();
+    drain();
+    if (hung_up && m.queue.size() == kept) m.ended = true;
+    m.queue.resize(kept);
+    return !m.ended;
 }
 
 void TerminalKeys::drain() {

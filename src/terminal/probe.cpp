@@ -9,12 +9,22 @@
 
 namespace console {
 
-bool terminal_type_known() {
+namespace {
+
+bool has_string(const char* capname) {
+    const char* s = tigetstr(const_cast<char*>(capname));
+    return s != nullptr && s != reinterpret_cast<char*>(-1) && *s != '\0';
+}
+
+}  // namespace
+
+bool terminal_type_usable() {
     int status = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+    const bool usable = has_string("cup") && has_string("clear");
     // Only a question: curses reads the description again when it starts.
     del_curterm(cur_term);
-    return true;
+    return usable;
 }
 
 }  // namespace console

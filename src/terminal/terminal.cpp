@@ -235,8 +235,8 @@ bool size_at_least(int rows) {
 
 Terminal::Terminal(CursesRenderer& renderer, int input_fd) : renderer_(renderer), input_fd_(input_fd) {}
 
-void Terminal::show(const Screen* model, int rows) {
-    model_ = model;
+void Terminal::show(std::function<const Screen&()> shown, int rows) {
+    shown_ = std::move(shown);
     rows_ = rows;
 }
 
@@ -263,7 +263,31 @@ void Terminal::suspend() {
     paused_ns_ += now_ns() - start;
 }
 
-void Terminal::attend() {
+void Terminal::pause_while_small() {
+    const long long start = now_ns();
+    const long long paused_before = paused_ns_;
+    struct Paused {
+        bool& flag;
+        explicit Paused(bool& f) : flag(f) { flag = true; }
+        ~Paused() { flag = false; }
+    } paused(small_);
+    // What was typed before the window shrank was typed at the game.
+    if (typed_.keep) typed_.keep();
+    renderer_.show_notice(rows_);
+    // Input is watched too, so that keys typed now are dropped as they
+    // come and a terminal that goes away ends the pause.
+    bool input_alive = true;
+    while (input_alive && !renderer_.fits(rows_)) {
+        const Wake wake = sleep(kForever, true);
+        if ((wake == Wake::Input || wake == Wake::Hangup) && typed_.drop) {
+            input_alive = typed_.drop(wake == Wake::Hangup);
+        }
+    }
+    // The whole pause, a Ctrl-Z within it included, counts once.
+    paused_ns_ = paused_before + (now_ns() - start);
+}
+
+bool Terminal::attend() {
     check_quit();
     bool repaint = false;
     if (g_stop) {
@@ -275,7 +299,7 @@ void Terminal::attend() {
         g_repaint = 0;
         repaint = true;
     }
-    if (!repaint) return;
+    if (!repaint) return false;
     // Curses does not watch resizes itself (our handler has the signal), so
     // it learns the new size here.
     winsize ws{};
@@ -283,12 +307,25 @@ void Terminal::attend() {
         resize_term(ws.ws_row, ws.ws_col);
     }
     renderer_.repaint();
-    if (model_) {
-        renderer_.render(*model_);
+    if (small_) {
+        // Within the pause: the notice again, with the new size; the pause
+        // itself sees when the game fits.
+        if (!renderer_.fits(rows_)) renderer_.show_notice(rows_);
+        check_quit();
+        return false;
+    }
+    bool paused = false;
+    if (shown_ && !renderer_.fits(rows_)) {
+        pause_while_small();
+        paused = true;
+    }
+    if (shown_) {
+        renderer_.render(shown_());
     } else {
         renderer_.show_notice(rows_);
     }
     check_quit();
+    return paused;
 }
 
 Terminal::Wake Terminal::sleep(long long timeout_ns, bool watch_input) {
@@ -317,7 +354,8 @@ Terminal::Wake Terminal::sleep(long long timeout_ns, bool watch_input) {
     const int r = ppoll(watch_input ? &p : nullptr, watch_input ? 1 : 0, limit, &open);
     const int err = errno;
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    attend();
+    // After a pause the input seen before it is gone (taken in or dropped).
+    if (attend()) return Wake::Signal;
     if (r > 0) return (p.revents & POLLIN) ? Wake::Input : Wake::Hangup;
     if (r == 0) return Wake::Timeout;
     return err == EINTR ? Wake::Signal : Wake::Hangup;
@@ -393,17 +431,18 @@ void play(SCREEN* term, const std::function<void()>& game) {
     CursesRenderer renderer(term);
     Terminal terminal(renderer, STDIN_FILENO);
 
-    // Too small to start: the notice, until the window grows.
+    // Too small to start: the notice, until the window grows. What is typed
+    // meanwhile is dropped, as behind the notice in play.
     constexpr int kRowsMinimum = 24;
     terminal.show(nullptr, kRowsMinimum);
     if (!size_at_least(kRowsMinimum)) {
         renderer.show_notice(kRowsMinimum);
         while (!size_at_least(kRowsMinimum)) terminal.sleep(Terminal::kForever, false);
+        flushinp();
     }
     // A terminal of exactly 24 rows gets a 24-row window, as the console
     // did; any other gets the console's usual 25.
     Screen screen(LINES == kRowsMinimum ? kRowsMinimum : kRowsDefault);
-    terminal.show(&screen, screen.rows());
     renderer.repaint();
 
     TerminalKeys keys(terminal);
@@ -412,6 +451,8 @@ void play(SCREEN* term, const std::function<void()>& game) {
         Installed(const Backends& b) { install(b); }
         ~Installed() { install({}); }
     } installed({&screen, &renderer, &keys, &clock});
+    // A repaint shows what the game shows: the view, if scrolled back.
+    terminal.show([]() -> const Screen& { return mostrada(); }, screen.rows());
     game();
 }
 
@@ -423,9 +464,10 @@ int run_in_terminal(const std::function<void()>& game) {
                    stderr);
         return 1;
     }
-    if (!terminal_type_known()) {
+    if (!terminal_type_usable()) {
         const char* name = std::getenv("TERM");
-        std::fprintf(stderr, "voltara: terminal desconocido (TERM=%s): no se puede dibujar en el.\n",
+        std::fprintf(stderr,
+                     "voltara: terminal desconocido o sin cursor direccionable (TERM=%s): no se puede dibujar en el.\n",
                      name ? name : "");
         return 1;
     }

@@ -76,15 +76,33 @@ struct QuitSignal {
 };
 
 // Where waits and reads sleep, and act on the signals that woke them: a quit
-// signal throws QuitSignal, a resize repaints the model (or the notice), a
+// signal throws QuitSignal, a resize repaints the screen (or the notice), a
 // Ctrl-Z gives the terminal back, stops, and repaints on return.
+//
+// A window too small for the game is a pause like Ctrl-Z: while the notice
+// shows, the wait or read that saw the resize does not return, so no wait
+// runs on and no flight tick passes; keys typed meanwhile are dropped (the
+// player could not see what they typed at); the time does not count; and
+// growing the window back repaints the screen as it was.
 class Terminal {
 public:
     Terminal(CursesRenderer& renderer, int input_fd);
 
-    // The model to repaint after a resize or a stop, with its rows; none
-    // means the notice for 80 x `rows` (while the game has no screen yet).
-    void show(const Screen* model, int rows);
+    // What to repaint after a resize or a stop, and the rows it needs; no
+    // screen means the notice for 80 x `rows` (while the game has no screen
+    // yet). The screen is asked for at each repaint, so it may be a view
+    // that changes (console::mostrada).
+    void show(std::function<const Screen&()> shown, int rows);
+
+    // How the pause reaches the keys: `keep` takes in the keys typed before
+    // it, for the game; `drop` throws away those typed since, and says
+    // whether input can still come (`hung_up`: the terminal reported a
+    // hangup).
+    struct TypedKeys {
+        std::function<void()> keep;
+        std::function<bool(bool hung_up)> drop;
+    };
+    void typed_keys(TypedKeys hooks) { typed_ = std::move(hooks); }
 
     enum class Wake { Input, Timeout, Signal, Hangup };
     // Sleeps until a signal arrives, or `timeout` passes (null: no limit),
@@ -96,21 +114,26 @@ public:
 
     // Throws QuitSignal if a quit signal has arrived; nothing else.
     void check_quit() const;
-    // Acts on every signal that has arrived.
-    void attend();
+    // Acts on every signal that has arrived. Returns whether it paused for
+    // a window too small.
+    bool attend();
 
-    // Nanoseconds spent stopped (Ctrl-Z) so far: waits do not count them.
+    // Nanoseconds spent stopped (Ctrl-Z) or behind the small-window notice
+    // so far: waits do not count them.
     long long paused_ns() const { return paused_ns_; }
     int input_fd() const { return input_fd_; }
 
 private:
     void suspend();
+    void pause_while_small();
 
     CursesRenderer& renderer_;
     int input_fd_;
-    const Screen* model_ = nullptr;
+    std::function<const Screen&()> shown_;
     int rows_ = 0;
     long long paused_ns_ = 0;
+    bool small_ = false;  // in the small-window pause
+    TypedKeys typed_;
 };
 
 // Terminal keys as the game's codes. Keys wait in the terminal until a poll
@@ -126,6 +149,10 @@ public:
 private:
     // Takes every key curses has into the queue, without waiting.
     void drain();
+    // Takes in what the terminal has: keys typed before the notice.
+    void keep_typed();
+    // Drains and throws away what came: keys typed behind the notice.
+    bool drop_typed(bool hung_up);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -143,9 +170,11 @@ private:
     Terminal& terminal_;
 };
 
-// Whether terminfo describes the terminal that TERM names. Asked before
-// curses starts, so that a terminal it cannot drive is never written to.
-bool terminal_type_known();
+// Whether terminfo describes the terminal that TERM names, and it can move
+// the cursor to a cell and clear the screen, which every screen of the game
+// needs (TERM=dumb cannot). Asked before curses starts, so that a terminal
+// it cannot drive is never written to.
+bool terminal_type_usable();
 
 // Runs the game on the terminal of standard input and output and gives the
 // terminal back as it found it, whatever way the game ends. Returns 0 when

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "console/headless.hpp"
 #include "console/numero.hpp"
@@ -160,4 +162,70 @@ TEST(Keys, WaitsCountVirtualTime) {
     esperar(70);
     esperar(4000);
     EXPECT_EQ(con.clock.elapsed_ms, 4070);
+}
+
+// A key wait takes one code: an arrow there leaves its second code, 75 or
+// 77, which is also an upper-case K or M. The next poll or read still gets
+// it; a number prompt knows it for half an arrow and skips it, while a K
+// or M typed as such stays text.
+TEST(Keys, HalfAnArrowLeftByAKeyWaitIsNoTextButStillAKey) {
+    struct Case {
+        const char* what;
+        std::vector<int> before;  // keys a key wait takes one code of
+        const char* typed;        // then typed at the number prompt
+        int value;                // starts at 7
+    };
+    const Case cases[] = {
+        {"left arrow at the wait", {kKeyPrefix, kKeyLeft}, "2\n", 2},
+        {"right arrow at the wait", {kKeyPrefix, kKeyRight}, "2\n", 2},
+        {"a plain key at the wait, then K", {'x'}, "K2\n", 7},
+        {"K at the wait, then M", {'K'}, "M2\n", 7},
+        {"home at the wait", {kKeyPrefix, 71}, "12\n", 12},
+    };
+    for (const Case& c : cases) {
+        HeadlessConsole con;
+        for (int code : c.before) con.keys.press(code);
+        leer_tecla();
+        con.keys.type(c.typed);
+        int value = 7;
+        leer_numero(value);
+        EXPECT_EQ(value, c.value) << c.what;
+    }
+    // Kept in the queue: a poll after the wait takes it as the flight did.
+    HeadlessConsole con;
+    con.keys.left();
+    EXPECT_EQ(leer_tecla(), kKeyPrefix);
+    ASSERT_TRUE(hay_tecla());
+    EXPECT_EQ(leer_tecla(), kKeyLeft);
+    // Taken whole, nothing is left to skip: K is text again.
+    con.keys.type("K3\n");
+    int value = 7;
+    leer_numero(value);
+    EXPECT_EQ(value, 7);
+}
+
+// The letters of the code page beyond ASCII are text: echoed as their byte
+// (shown as its glyph) and kept in the line, where they are no number.
+TEST_F(Prompt, LettersBeyondAsciiAreEchoedAndKeptAsText) {
+    struct Case {
+        std::vector<int> keys;
+        std::string echo;
+        int value;  // starts at 5
+    };
+    const Case cases[] = {
+        {{164, '2', kKeyEnter}, "\xA4" "2", 5},           // n with tilde
+        {{160, 130, 161, kKeyEnter}, "\xA0\x82\xA1", 5},  // a, e, i with acute
+        {{173, '4', kKeyEnter}, "\xAD" "4", 5},           // inverted exclamation
+        {{'3', 164, kKeyEnter}, "3\xA4", 3},              // digits first: a number
+        {{164, kKeyBackspace, '8', kKeyEnter}, "8", 8},   // one key, one byte
+    };
+    for (const Case& c : cases) {
+        descartar_entrada();
+        con.screen.clear();
+        for (int k : c.keys) con.keys.press(k);
+        int value = 5;
+        leer_numero(value);
+        EXPECT_EQ(value, c.value) << c.echo;
+        EXPECT_EQ(con.screen.text_at(0, 0, static_cast<int>(c.echo.size()) + 1), c.echo + " ") << c.echo;
+    }
 }

@@ -2,6 +2,9 @@
 // drawn for.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "console/screen.hpp"
 
 using console::Screen;
@@ -143,4 +146,95 @@ TEST(Screen, ColourCodes) {
         EXPECT_EQ(s.background(), c.bg) << c.code;
         EXPECT_EQ(s.foreground(), c.fg) << c.code;
     }
+}
+
+// The rows that scroll off the top are kept above the window, as the
+// console's taller buffer kept them for its scroll bar.
+namespace {
+
+// Writes "L0000\n" ... for `count` lines from the top of a cleared screen.
+void write_lines(Screen& s, int count) {
+    for (int i = 0; i < count; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "L%04d\n", i);
+        s.write(line);
+    }
+}
+
+std::string trimmed(std::string row) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
+}
+
+}  // namespace
+
+TEST(ScreenHistory, RowsThatLeaveTheTopAreKeptInOrderAndNothingElseChanges) {
+    struct Case {
+        int rows;
+        int lines;
+        int kept;
+        const char* oldest;
+    };
+    // Each line ends in a newline, so the last one leaves the cursor on a
+    // blank bottom row: 24 lines fill a 25-row window without a scroll.
+    const Case cases[] = {
+        {25, 24, 0, ""},
+        {25, 25, 1, "L0000"},
+        {25, 60, 36, "L0000"},
+        {24, 60, 37, "L0000"},
+        {25, 24 + 300, 300, "L0000"},
+        {25, 24 + 301, 300, "L0001"},  // full: the oldest goes first
+        {25, 24 + 1000, 300, "L0700"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.lines) + " lines");
+        Screen s(c.rows);
+        write_lines(s, c.lines);
+        ASSERT_EQ(s.history_size(), c.kept);
+        if (c.kept == 0) continue;
+        EXPECT_EQ(trimmed(s.history_row(0)), c.oldest);
+        // The newest kept row is the one just above the window's top row.
+        char above[16], top[16];
+        std::snprintf(above, sizeof above, "L%04d", c.lines - c.rows);
+        std::snprintf(top, sizeof top, "L%04d", c.lines - c.rows + 1);
+        EXPECT_EQ(trimmed(s.history_row(c.kept - 1)), above);
+        EXPECT_EQ(s.text_at(0, 0, 5), top);
+        EXPECT_EQ(s.cursor_x(), 0);
+        EXPECT_EQ(s.cursor_y(), c.rows - 1);
+    }
+}
+
+TEST(ScreenHistory, AWrapAtTheBottomKeepsTheRowItPushesOut) {
+    Screen s;
+    s.write("first");
+    s.gotoxy(0, 24);
+    s.write(std::string(80, 'w'));
+    ASSERT_EQ(s.history_size(), 1);
+    EXPECT_EQ(trimmed(s.history_row(0)), "first");
+}
+
+TEST(ScreenHistory, ClearEmptiesItAndMovesAndWritesBelowTheWindowAddNothing) {
+    Screen s;
+    write_lines(s, 40);
+    ASSERT_GT(s.history_size(), 0);
+    s.clear();
+    EXPECT_EQ(s.history_size(), 0);
+    s.gotoxy(3, 30);  // below the window: writes there are never shown
+    s.write("x\n\n\n");
+    s.gotoxy(0, 10);
+    s.write("abc");
+    EXPECT_EQ(s.history_size(), 0);
+}
+
+TEST(ScreenHistory, SetCellWritesOnlyThatCell) {
+    Screen s(3);
+    s.gotoxy(5, 1);
+    s.set_cell(79, 2, 'z');  // the last cell: no wrap, no scroll
+    s.set_cell(0, 0, '\n');  // a control byte is stored as it is
+    s.set_cell(80, 0, 'q');  // outside: nothing
+    EXPECT_EQ(s.at(79, 2), 'z');
+    EXPECT_EQ(s.at(0, 0), '\n');
+    EXPECT_EQ(s.history_size(), 0);
+    EXPECT_EQ(s.cursor_x(), 5);
+    EXPECT_EQ(s.cursor_y(), 1);
 }

@@ -43,7 +43,7 @@ std::vector<Drawing> drawings() {
     return {
         {"titulo", lines_of(titulo), "\t\t", 63, " _|/\\<>"},
         {"avion", lines_of(avion), "", 74, ""},
-        {"mapa_mundi", lines_of(mapa_mundi), "       ", 72, " :.,'`"},
+        {"mapa_mundi", lines_of(mapa_mundi), "       ", 66, " :.,'`"},
         {"despegue_1", lines_of(despegue_1), "", 79, ""},
         {"despegue_2", lines_of(despegue_2), "", 79, ""},
         {"despegue_3", lines_of(despegue_3), "", 79, ""},
@@ -94,6 +94,20 @@ TEST(Dibujos, TheFighterIsExactly74ColumnsAtItsWidest) {
         widest = std::max(widest, end_column(0, line));
     }
     EXPECT_EQ(widest, 74);
+}
+
+// The world map is 20 lines of 73 columns: seven spaces, then the map, no
+// line wider, the widest exactly that wide.
+TEST(Dibujos, TheWorldMapIsTwentyLinesOfSeventyThreeColumns) {
+    const auto& map = flow::dibujos::mapa_mundi;
+    ASSERT_EQ(map.size(), 20u);
+    int widest = 0;
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        const int width = end_column(0, map[i]);
+        EXPECT_LE(width, 73) << "line " << i + 1 << ": " << map[i];
+        widest = std::max(widest, width);
+    }
+    EXPECT_EQ(widest, 73);
 }
 
 TEST(Dibujos, TheWordsDrawnIntoThePictures) {

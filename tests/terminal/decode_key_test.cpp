@@ -1,7 +1,10 @@
-// Terminal keys as the console delivered them to the game.
+// Terminal keys as the console delivered them to the game, and the
+// terminals the game can draw on.
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "terminal/terminal.hpp"
@@ -42,5 +45,29 @@ TEST(DecodeKey, KeysAsTheGameKnowsThem) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(codes(c.key, c.function_key), c.expected) << c.key;
+    }
+}
+
+// Every screen of the game moves the cursor to a cell and clears: a
+// terminal that cannot is refused before curses starts, as an unknown one.
+TEST(TerminalType, UsableOnlyWithCursorAddressingAndClearing) {
+    const char* saved = std::getenv("TERM");
+    const std::string before = saved ? saved : "";
+    struct Case {
+        const char* term;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"xterm", true}, {"xterm-256color", true}, {"linux", true}, {"vt100", true},
+        {"dumb", false}, {"voltara-no-such-terminal", false},
+    };
+    for (const Case& c : cases) {
+        setenv("TERM", c.term, 1);
+        EXPECT_EQ(console::terminal_type_usable(), c.usable) << c.term;
+    }
+    if (saved) {
+        setenv("TERM", before.c_str(), 1);
+    } else {
+        unsetenv("TERM");
     }
 }

@@ -33,3 +33,14 @@ rm -f "$WORK/out"
 [[ -z $(screen_text | tr -d '[:space:]') ]] || fail "drew on the terminal"
 expect_refusal "TERM=nonexistent-term" 1
 grep -q "nonexistent-term" "$WORK/err" || fail "the message does not name the terminal"
+
+# A terminal that curses knows but that cannot move the cursor nor clear:
+# refused the same way, rather than drawn on blank.
+start_game 80 25 TERM=dumb
+expect_exit 1
+expect_restored
+cp "$(records)/stderr" "$WORK/err"
+rm -f "$WORK/out"
+[[ -z $(screen_text | tr -d '[:space:]') ]] || fail "drew on a dumb terminal"
+expect_refusal "TERM=dumb" 1
+grep -q "TERM=dumb" "$WORK/err" || fail "the message does not name the terminal"

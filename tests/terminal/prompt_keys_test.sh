@@ -1,6 +1,7 @@
 # Keys that are no text never hold up nor garble a number prompt: after a
 # lone Escape, a function key, or an escape sequence curses does not know,
-# the digits typed next are the whole entry and act at once.
+# the digits typed next are the whole entry and act at once. Letters beyond
+# ASCII are text.
 source "$(dirname "$0")/lib.sh"
 
 start_game 80 25 LANG=C.UTF-8
@@ -35,6 +36,16 @@ after_keys "lone Escape" "RECLUTAS 5" lone_escape
 # The money is spent by now: choice 2 only says so.
 after_keys "F5" 'No tienes suficiente $' keys F5
 after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$SESSION" -H 1b 5b 39 39 7e
+
+# Letters beyond ASCII are text: echoed as their glyph, and not a number,
+# so the choice stays 2 (the bond refused again); the menu comes back.
+wait_for " Elegir opci" 2 || fail "no menu"
+tm send-keys -t "$SESSION" -l "ñá2"
+wait_until 1 prompt_is "   ñá2" || fail "ñá2 is echoed as '$(prompt_line)'"
+keys Enter
+wait_until 1 prompt_is "   " || wait_until 1 prompt_is "" || fail "no empty prompt after ñá2"
+on_screen 'No tienes suficiente $' || fail "the choice did not stay 2"
+note "ñá2: echoed as typed, no number"
 
 kill -TERM "$(game_pid)"
 expect_signal TERM

@@ -1,6 +1,7 @@
 # Ctrl-Z gives the terminal back to the shell in its own state; fg brings the
 # very same game screen back, repainted from the game's model, and the game
-# goes on: time stopped does not count in its waits.
+# goes on: time stopped does not count in its waits. A view scrolled back
+# comes back as it was.
 #
 # The shell is dash: bash puts its own terminal settings back when a job
 # stops, which would hide a game that left them changed.
@@ -61,6 +62,18 @@ note "title: the time stopped did not count in its wait"
 
 stop_and_back "main menu" 0
 [[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt after fg"
+
+# Scrolled back at the mission menu, whose text runs a row past the bottom:
+# fg repaints the view, not the live window, and the choice typed next
+# brings the live window back and acts as ever.
+choose 1
+wait_for " Elegir missi" 3 || fail "no mission menu"
+keys PPage
+wait_until 2 at 2 1 "RECLUTAS 3" || fail "Page Up did not scroll the mission menu back"
+stop_and_back "scrolled back" 0
+[[ $(pane cursor_flag) == 0 ]] || fail "the cursor shows in the view after fg"
+choose 12
+wait_for " Elegir opci" 3 || fail "no main menu after 12 typed in the view"
 
 # The game still reads its prompt and ends normally.
 choose 5
