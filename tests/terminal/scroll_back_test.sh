@@ -85,6 +85,6 @@ SESSION=s24 fly
 
 for s in s25 s24; do
     kill -TERM "$(SESSION=$s game_pid)"
-    SESSION=$s expect_exit 143
+    SESSION=$s expect_signal TERM
     SESSION=$s expect_restored
 done

@@ -25,7 +25,7 @@ note "started small: the notice, in Spanish with its accents"
 SESSION=ascii wait_for "Ventana demasiado pequena: agrandela a 80x24 o mas (ahora" 1 ||
     SESSION=ascii fail "no notice in plain letters in the C locale"
 kill -TERM "$(SESSION=ascii game_pid)"
-SESSION=ascii expect_exit 143
+SESSION=ascii expect_signal TERM
 note "C locale: the notice in plain letters"
 
 tm resize-window -t "$SESSION" -x 80 -y 25
@@ -106,7 +106,7 @@ expect_at 72 1 "♥♥♥"
 wait_until 1 eval '(($(km_now) > resumed))' || fail "the flight did not go on"
 note "flight: $km KM before the notice, $resumed KM after two seconds of it, the plane where it was"
 kill -TERM "$(game_pid)"
-expect_exit 143
+expect_signal TERM
 expect_restored
 
 SESSION=fits reach_main_menu 1
