@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the game's logic under the
 # sanitizers, the real binary in real terminals (tmux), the renderer against
-# a terminal emulator, and a short fuzzing run.
+# a terminal emulator, a short fuzzing run, and the Windows build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play command's packages, and the test tools.
@@ -38,6 +38,9 @@ for target in scan_int decode_key; do
   tail -n 1 "build/fuzz/$target.log"
   rm -rf "$work"
 done
+
+# The Windows build: cross-built with mingw-w64, its tests run under wine.
+bash scripts/test-windows.sh
 
 # Last, so that its summary closes the run.
 ctest --test-dir build/test --output-on-failure -j "$jobs"
