@@ -29,7 +29,7 @@ namespace console::win {
 // remembers every cell it wrote, so a frame sends only the rectangle that
 // bounds the changed cells, in one call. The whole-screen colour is the
 // console's own attribute (the palette digits are the console's colours),
-// and it covers the whole window as the design's COLOR did. A window smaller
+// and it covers the whole window as the COLOR command did. A window smaller
 // than the model gets a short notice instead, and the whole model again once
 // it is large enough.
 class ConsoleRenderer : public Renderer {

@@ -217,8 +217,12 @@ int run_in_console(const std::function<void()>& game) {
         restore();
         return static_cast<int>(STATUS_CONTROL_C_EXIT);
     } catch (...) {
+        // Thrown anew rather than rethrown: with mingw-w64, an exception
+        // rethrown out of main ends the program without the terminate
+        // handler, so without the runtime's report of what was thrown.
+        const std::exception_ptr thrown = std::current_exception();
         restore();
-        throw;
+        std::rethrow_exception(thrown);
     }
 }
 

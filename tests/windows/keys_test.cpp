@@ -1,4 +1,4 @@
-// Console key events as the design's console delivered them to the game.
+// Console key events as the game's codes, as _getch delivered them.
 #include <gtest/gtest.h>
 
 #include <vector>
