@@ -14,7 +14,7 @@ cmake --build build/windows --target voltara -j "$(nproc)"
 stage=build/windows/zip
 rm -rf "$stage" build/windows/voltara-windows.zip
 mkdir -p "$stage/voltara"
-x86_64-w64-mingw32-strip -o "$stage/voltara/voltara.exe" build/windows/voltara.exe
+cp build/windows/voltara.exe "$stage/voltara/"
 cp README.md "$stage/voltara/"
 [[ -f LICENSE ]] && cp LICENSE "$stage/voltara/"
 (cd "$stage" && zip -q -X -r ../voltara-windows.zip voltara)

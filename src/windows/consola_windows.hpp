@@ -113,8 +113,8 @@ public:
     // Sleeps until a quit, `timeout_ms` (INFINITE: no limit) or console
     // input, then acts on what came. Never spins.
     void sleep(DWORD timeout_ms);
-    // Takes every input event waiting, without waiting.
-    void drain();
+    // Takes every input event waiting, without waiting; how many it took.
+    DWORD drain();
     // While the notice shows, waits for the window to grow, then repaints.
     void hold_while_small();
     // Throws QuitEvent if a quit has come; nothing else.

@@ -14,6 +14,9 @@ namespace {
 // its size this often.
 constexpr DWORD kLookMs = 500;
 
+// How long an input that woke a wait with nothing in it is left alone.
+constexpr DWORD kRetryMs = 50;
+
 // After this many reads in a row that find events announced but get none,
 // the input has ended.
 constexpr int kMaxEmptyReads = 3;
@@ -44,7 +47,8 @@ void Session::repaint() {
     }
 }
 
-void Session::drain() {
+DWORD Session::drain() {
+    DWORD taken = 0;
     bool resized = false;
     while (!ended_) {
         DWORD waiting = 0;
@@ -64,6 +68,7 @@ void Session::drain() {
             break;
         }
         empty_reads_ = 0;
+        taken += got;
         for (DWORD i = 0; i < got; ++i) {
             const INPUT_RECORD& record = records[i];
             if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
@@ -81,6 +86,7 @@ void Session::drain() {
         }
     }
     if (resized) repaint();
+    return taken;
 }
 
 void Session::sleep(DWORD timeout_ms) {
@@ -92,8 +98,10 @@ void Session::sleep(DWORD timeout_ms) {
         // The input is gone; what is left of the wait must not spin.
         ended_ = true;
         Sleep(std::min(timeout_ms, kLookMs));
-    } else if (r == WAIT_OBJECT_0 + 1) {
-        drain();
+    } else if (r == WAIT_OBJECT_0 + 1 && drain() == 0) {
+        // Input that says it is ready and has nothing: waited on again at
+        // once it would spin, so it is looked at again a little later.
+        Sleep(kRetryMs);
     }
     if (renderer_.window_moved()) repaint();
     check_quit();

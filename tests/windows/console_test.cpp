@@ -239,6 +239,7 @@ TEST(ConsoleRender, EveryScreenOfACampaignShowsTheModelInOneWritePerFrame) {
     }
     EXPECT_TRUE(ended);
     EXPECT_EQ(registro.Rango, 101);
+    std::printf("campaign: %ld renders, %lld WriteConsoleOutputW calls\n", f.checked.renders, f.real.writes());
     EXPECT_GT(f.checked.renders, 1000);
     EXPECT_EQ(f.checked.bad_renders, 0) << "of " << f.checked.renders << " renders";
     // Each frame was checked for one write at most; most frames of a
