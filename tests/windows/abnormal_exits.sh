@@ -9,9 +9,13 @@ shift
 source "$(dirname "$0")/../terminal/lib.sh"
 : "${WINEPREFIX:?}"
 
+# Without wine's debugger, which would otherwise take over a crash and
+# decide how it ends: the crash ends as on Windows with no debugger set up.
+overrides="mscoree,mshtml=;winedbg.exe=d"
 modes=(throw terminate crash hang)
 for mode in "${modes[@]}"; do
-    SESSION=$mode start_command 80 25 "env WINEDEBUG=-all $(printf '%q ' "$wine" "$VOLTARA" "$mode")"
+    SESSION=$mode start_command 80 25 \
+        "env WINEDEBUG=-all WINEDLLOVERRIDES=$(printf '%q ' "$overrides" "$wine" "$VOLTARA" "$mode")"
 done
 for mode in "${modes[@]}"; do
     SESSION=$mode wait_for "JUEGO DE PRUEBA: $mode" 15 || SESSION=$mode fail "$mode: the stand-in did not draw"
