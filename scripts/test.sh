@@ -3,8 +3,8 @@
 # sanitizers, the real binary in real terminals (tmux), the renderer against
 # a terminal emulator, a short fuzzing run (libFuzzer, built by the test
 # build as a clang project of its own; CTest runs it like the rest), the
-# install and the Debian package made from the release build, and the web
-# page in headless Chromium.
+# install and the Debian package made from the release build, the web page
+# in headless Chromium, and the Windows build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play and package commands' packages, and the test tools; groff,
@@ -30,6 +30,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SA
   -DVOLTARA_RELEASE_DIR="$PWD/build/release" \
   -DVOLTARA_WEB_PAGE="$PWD/build/web" -DVOLTARA_WEB_TEST_PAGES="$PWD/build/web-test" >/dev/null
 cmake --build build/test -j "$jobs"
+
+# The Windows build: cross-built with mingw-w64, its tests run under wine.
+bash scripts/test-windows.sh
 
 # Last, so that its summary closes the run.
 ctest --test-dir build/test --output-on-failure -j "$jobs"

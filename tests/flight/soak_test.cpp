@@ -33,6 +33,14 @@ namespace {
 std::size_t allocated_bytes() {
 #ifdef VOLTARA_ASAN
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    // The Windows C runtime keeps no running total: its heap is walked.
+    std::size_t used = 0;
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK) {
+        if (entry._useflag == _USEDENTRY) used += entry._size;
+    }
+    return used;
 #else
     return mallinfo2().uordblks;
 #endif

@@ -1,0 +1,181 @@
+#pragma once
+// The console on Windows: the console the game was designed for, through the
+// Win32 console API.
+//
+// The game never sees Windows: it writes into the screen model, and these
+// back ends show the model in a screen buffer of our own, turn console key
+// events into the game's key codes and wait on the console's handles.
+// Everything that changes the console is undone by one restore on every way
+// out (see run.cpp). Only the files of src/windows include this header.
+#include <windows.h>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/seams.hpp"
+
+namespace console {
+class Screen;
+}
+
+namespace console::win {
+
+// Shows the model in a console screen buffer with WriteConsoleOutputW.
+//
+// The model is drawn at the top-left corner of the window. The renderer
+// remembers every cell it wrote, so a frame sends only the rectangle that
+// bounds the changed cells, in one call. The whole-screen colour is the
+// console's own attribute (the palette digits are the console's colours),
+// and it covers the whole window as the COLOR command did. A window smaller
+// than the model gets a short notice instead, and the whole model again once
+// it is large enough.
+class ConsoleRenderer : public Renderer {
+public:
+    explicit ConsoleRenderer(HANDLE buffer);
+
+    void render(const Screen& screen) override;
+
+    // The next render clears the window and redraws every cell: for a window
+    // whose contents are unknown (after a resize).
+    void repaint();
+    // Whether the window has room for 80 columns and `rows` rows.
+    bool fits(int rows) const;
+    // Replaces whatever is shown with the notice asking for 80 x `rows`.
+    void show_notice(int rows);
+    // Whether the notice, not the model, is what the window shows.
+    bool notice_shown() const { return notice_; }
+    // Whether the window's size or place changed since the last render.
+    bool window_moved() const;
+    // WriteConsoleOutputW calls so far: a frame is at most one.
+    long long writes() const { return writes_; }
+
+private:
+    struct Window {
+        SHORT left = 0, top = 0, width = 0, height = 0;
+        bool operator==(const Window&) const = default;
+    };
+    Window window() const;
+    // A buffer at least as large as both the window and the model, so that
+    // the player can always make the window large enough.
+    void fit_buffer(const Window& w, int rows);
+    void clear_window(const Window& w, WORD attributes);
+    void show_cursor(bool visible);
+
+    HANDLE out_;
+    std::vector<CHAR_INFO> frame_;  // the model as cells, row-major
+    std::vector<CHAR_INFO> shown_;  // what the console holds there now
+    Window drawn_{};                // the window the last render drew in
+    bool full_ = true;
+    bool notice_ = false;
+    int cursor_ = -1;  // the visibility last set; -1: unknown
+    const Screen* bells_of_ = nullptr;
+    long long bells_seen_ = 0;
+    long long writes_ = 0;
+};
+
+// The game's codes for one key event: none, one, or an extended key's
+// prefix and code. Key releases are no key; characters are Unicode, and
+// those of code page 437 arrive as their byte there, as the console's
+// _getch delivered them.
+struct KeyCodes {
+    std::array<int, 2> codes{};
+    int count = 0;
+};
+KeyCodes decode_key_event(const KEY_EVENT_RECORD& event);
+
+// Thrown out of the game by a wait or a read after Ctrl-C, Ctrl-Break or the
+// closing of the window. It is not a std::exception, so nothing in the game
+// catches it by accident; run_in_console does, once the console is back.
+struct QuitEvent {
+    DWORD type;  // CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT ...
+};
+
+// Whether a control event has asked the game to end, and which. The
+// control handler sets it, on a thread of its own.
+bool quit_requested(DWORD& type);
+
+// Where waits and reads sleep: on the console's input and on the event the
+// control handler sets. Each wake takes every input event waiting: keys go
+// to the queue, a new window size repaints, and mouse, focus and menu
+// events are dropped. While the small-window notice shows, the game stands
+// still: waits do not run and keys typed meanwhile are dropped.
+class Session {
+public:
+    Session(ConsoleRenderer& renderer, HANDLE input, HANDLE quit_event);
+
+    // Whether the game's screen is installed: before that, a repaint shows
+    // the notice for `rows` rows, afterwards it is the game's to show.
+    void show_game(bool installed, int rows);
+
+    // Sleeps until a quit, `timeout_ms` (INFINITE: no limit) or console
+    // input, then acts on what came. Never spins.
+    void sleep(DWORD timeout_ms);
+    // Takes every input event waiting, without waiting; how many it took.
+    DWORD drain();
+    // While the notice shows, waits for the window to grow, then repaints.
+    void hold_while_small();
+    // Throws QuitEvent if a quit has come; nothing else.
+    void check_quit() const;
+
+    std::deque<int>& queue() { return queue_; }
+    bool ended() const { return ended_; }
+    // Milliseconds the game has stood still behind the notice so far.
+    long long held_ms() const { return held_ms_; }
+
+private:
+    void repaint();
+
+    ConsoleRenderer& renderer_;
+    HANDLE input_;
+    HANDLE quit_event_;
+    std::deque<int> queue_;
+    bool installed_ = false;
+    int rows_ = 0;
+    int empty_reads_ = 0;
+    bool ended_ = false;
+    long long held_ms_ = 0;
+};
+
+// Console keys as the game's codes. Keys wait in the queue until a poll or a
+// read takes them, so keys typed during a wait reach the next read.
+class ConsoleKeys : public KeySource {
+public:
+    explicit ConsoleKeys(Session& session) : session_(session) {}
+    bool poll() override;
+    int read() override;
+
+private:
+    Session& session_;
+};
+
+// Real time: waits the milliseconds on the console's handles, acting on
+// input and quits meanwhile; time behind the small-window notice does not
+// count, so no flight tick is cut short.
+class ConsoleClock : public Clock {
+public:
+    explicit ConsoleClock(Session& session) : session_(session) {}
+    void wait(int ms) override;
+
+private:
+    Session& session_;
+};
+
+// Milliseconds of a clock that never goes back.
+long long now_ms();
+
+// The text of the small-window notice, for a window of `width` x `height`
+// that needs 80 x `rows`.
+std::wstring notice_text(int rows, int width, int height);
+
+// Runs the game in the console of standard input and output and gives the
+// console back as it found it, whatever way the game ends. Returns 0 when
+// the game returns or its input ends; 1 (with one line on standard error)
+// when there is no console; STATUS_CONTROL_C_EXIT after Ctrl-C or
+// Ctrl-Break, as Windows reports a program those keys ended; rethrows any
+// other exception once the console is restored.
+int run_in_console(const std::function<void()>& game);
+
+}  // namespace console::win

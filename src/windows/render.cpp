@@ -1,0 +1,214 @@
+// The renderer: the screen model shown in a console screen buffer.
+#include <algorithm>
+#include <string>
+
+#include "console/cp437.hpp"
+#include "console/screen.hpp"
+#include "windows/consola_windows.hpp"
+
+namespace console::win {
+
+namespace {
+
+// The notice's colour: the console's own default, grey on black.
+constexpr WORD kNoticeAttributes = 0x07;
+
+// A console attribute holds the background in its high nibble and the
+// foreground in its low one, in the very palette order of the colour codes.
+WORD attributes_of(const Screen& screen) {
+    return static_cast<WORD>(((screen.background() & 15) << 4) | (screen.foreground() & 15));
+}
+
+bool same_cell(const CHAR_INFO& a, const CHAR_INFO& b) {
+    return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
+}
+
+// Splits the notice into lines no wider than the window.
+std::vector<std::wstring> wrap(const std::wstring& text, std::size_t width) {
+    std::vector<std::wstring> lines;
+    std::wstring line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find(L' ', i);
+        if (end == std::wstring::npos) end = text.size();
+        const std::wstring word = text.substr(i, end - i);
+        i = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += L' ';
+        line += word;
+        while (line.size() > width) {
+            lines.push_back(line.substr(0, width));
+            line.erase(0, width);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::wstring notice_text(int rows, int width, int height) {
+    return L"Ventana demasiado peque\u00f1a: agr\u00e1ndela a " + std::to_wstring(kColumns) + L"x" +
+           std::to_wstring(rows) + L" o m\u00e1s (ahora " + std::to_wstring(width) + L"x" +
+           std::to_wstring(height) + L").";
+}
+
+ConsoleRenderer::ConsoleRenderer(HANDLE buffer) : out_(buffer) {}
+
+ConsoleRenderer::Window ConsoleRenderer::window() const {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(out_, &info)) return {};
+    const SMALL_RECT& r = info.srWindow;
+    return {r.Left, r.Top, static_cast<SHORT>(r.Right - r.Left + 1), static_cast<SHORT>(r.Bottom - r.Top + 1)};
+}
+
+bool ConsoleRenderer::fits(int rows) const {
+    const Window w = window();
+    return w.width >= kColumns && w.height >= rows;
+}
+
+bool ConsoleRenderer::window_moved() const { return !(window() == drawn_); }
+
+void ConsoleRenderer::repaint() { full_ = true; }
+
+void ConsoleRenderer::show_cursor(bool visible) {
+    if (cursor_ == static_cast<int>(visible)) return;
+    CONSOLE_CURSOR_INFO info{};
+    if (!GetConsoleCursorInfo(out_, &info)) info.dwSize = 25;
+    info.bVisible = visible ? TRUE : FALSE;
+    SetConsoleCursorInfo(out_, &info);
+    cursor_ = static_cast<int>(visible);
+}
+
+void ConsoleRenderer::fit_buffer(const Window& w, int rows) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(out_, &info)) return;
+    const COORD need{std::max<SHORT>(info.dwSize.X, static_cast<SHORT>(w.left + kColumns)),
+                     std::max<SHORT>(info.dwSize.Y, static_cast<SHORT>(w.top + rows))};
+    if (need.X != info.dwSize.X || need.Y != info.dwSize.Y) SetConsoleScreenBufferSize(out_, need);
+}
+
+void ConsoleRenderer::clear_window(const Window& w, WORD attributes) {
+    // Row by row: a buffer wider than the window would carry a single fill
+    // into the columns beside it.
+    for (SHORT r = 0; r < w.height; ++r) {
+        DWORD done = 0;
+        const COORD at{w.left, static_cast<SHORT>(w.top + r)};
+        FillConsoleOutputCharacterW(out_, L' ', static_cast<DWORD>(w.width), at, &done);
+        FillConsoleOutputAttribute(out_, attributes, static_cast<DWORD>(w.width), at, &done);
+    }
+}
+
+void ConsoleRenderer::show_notice(int rows) {
+    const Window w = window();
+    // Room to grow: a window can never be larger than its buffer.
+    fit_buffer(w, rows);
+    show_cursor(false);
+    clear_window(w, kNoticeAttributes);
+    const auto lines = wrap(notice_text(rows, w.width, w.height), static_cast<std::size_t>(std::max<SHORT>(w.width, 1)));
+    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(w.height); ++i) {
+        DWORD done = 0;
+        WriteConsoleOutputCharacterW(out_, lines[i].data(), static_cast<DWORD>(lines[i].size()),
+                                     COORD{w.left, static_cast<SHORT>(w.top + static_cast<SHORT>(i))}, &done);
+    }
+    drawn_ = w;
+    notice_ = true;
+    full_ = true;
+}
+
+void ConsoleRenderer::render(const Screen& screen) {
+    const int rows = screen.rows();
+
+    // Bells ring even while the notice is up: they are sounds, not cells.
+    // The model only counts them up, so the renderer keeps its own tally.
+    if (bells_of_ != &screen || screen.bells_total() < bells_seen_) {
+        bells_of_ = &screen;
+        bells_seen_ = screen.bells_total();
+    }
+    const bool ring = screen.bells_total() > bells_seen_;
+    bells_seen_ = screen.bells_total();
+    // The console's processed output sounds the bell and moves nothing.
+    auto bell = [&] {
+        DWORD done = 0;
+        if (ring) WriteConsoleW(out_, L"\a", 1, &done, nullptr);
+    };
+
+    const Window w = window();
+    if (w.width < kColumns || w.height < rows) {
+        if (!notice_ || full_ || !(w == drawn_)) show_notice(rows);
+        bell();
+        return;
+    }
+    notice_ = false;
+
+    // The model as cells, and the attribute of the whole screen.
+    const WORD attributes = attributes_of(screen);
+    const std::size_t cells = static_cast<std::size_t>(rows) * kColumns;
+    frame_.resize(cells);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            CHAR_INFO& cell = frame_[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)];
+            cell.Char.UnicodeChar = static_cast<WCHAR>(cp437_unicode(screen.at(c, r)));
+            cell.Attributes = attributes;
+        }
+    }
+
+    // A new colour recolours the whole window, as COLOR did; so does a
+    // window that moved or whose contents are unknown.
+    const bool recolour = !shown_.empty() && shown_.front().Attributes != attributes;
+    if (full_ || recolour || !(w == drawn_) || shown_.size() != cells) {
+        show_cursor(false);
+        clear_window(w, attributes);
+        CHAR_INFO blank{};
+        blank.Char.UnicodeChar = L' ';
+        blank.Attributes = attributes;
+        shown_.assign(cells, blank);
+        drawn_ = w;
+        full_ = false;
+    }
+
+    // The rectangle that bounds the changed cells, written in one call.
+    int top = rows, bottom = -1, left = kColumns, right = -1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c);
+            if (same_cell(frame_[i], shown_[i])) continue;
+            top = std::min(top, r);
+            bottom = std::max(bottom, r);
+            left = std::min(left, c);
+            right = std::max(right, c);
+        }
+    }
+
+    // The cursor shows only while a number is typed, where it is typed;
+    // hidden before the cells change, so it never flickers across them.
+    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
+    if (!cursor) show_cursor(false);
+    if (bottom >= 0) {
+        SMALL_RECT region{static_cast<SHORT>(w.left + left), static_cast<SHORT>(w.top + top),
+                          static_cast<SHORT>(w.left + right), static_cast<SHORT>(w.top + bottom)};
+        const BOOL written =
+            WriteConsoleOutputW(out_, frame_.data(), COORD{static_cast<SHORT>(kColumns), static_cast<SHORT>(rows)},
+                                COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)}, &region);
+        ++writes_;
+        // Unknown contents are drawn whole the next time.
+        if (!written) full_ = true;
+        for (int r = top; written && r <= bottom; ++r) {
+            const auto from = static_cast<std::size_t>(r) * kColumns;
+            std::copy(frame_.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(left)),
+                      frame_.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(right) + 1),
+                      shown_.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(left)));
+        }
+    }
+    if (cursor) {
+        SetConsoleCursorPosition(out_, COORD{static_cast<SHORT>(w.left + screen.cursor_x()),
+                                             static_cast<SHORT>(w.top + screen.cursor_y())});
+        show_cursor(true);
+    }
+    bell();
+}
+
+}  // namespace console::win

@@ -1,0 +1,138 @@
+// Waiting on the console: input events, the quit event, the small-window
+// pause, and the clock built on them.
+#include <algorithm>
+#include <chrono>
+
+#include "console/consola.hpp"
+#include "windows/consola_windows.hpp"
+
+namespace console::win {
+
+namespace {
+
+// A window resized within a larger buffer sends no event: waits look at
+// its size this often.
+constexpr DWORD kLookMs = 500;
+
+// How long an input that woke a wait with nothing in it is left alone.
+constexpr DWORD kRetryMs = 50;
+
+// After this many reads in a row that find events announced but get none,
+// the input has ended.
+constexpr int kMaxEmptyReads = 3;
+
+}  // namespace
+
+long long now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+Session::Session(ConsoleRenderer& renderer, HANDLE input, HANDLE quit_event)
+    : renderer_(renderer), input_(input), quit_event_(quit_event) {}
+
+void Session::show_game(bool installed, int rows) {
+    installed_ = installed;
+    rows_ = rows;
+}
+
+void Session::repaint() {
+    renderer_.repaint();
+    if (installed_) {
+        // The console layer knows what is to be shown (the live window or a
+        // view scrolled back over it).
+        presentar();
+    } else if (!renderer_.fits(rows_)) {
+        renderer_.show_notice(rows_);
+    }
+}
+
+DWORD Session::drain() {
+    DWORD taken = 0;
+    bool resized = false;
+    while (!ended_) {
+        DWORD waiting = 0;
+        if (!GetNumberOfConsoleInputEvents(input_, &waiting)) {
+            ended_ = true;
+            break;
+        }
+        if (waiting == 0) break;
+        INPUT_RECORD records[64];
+        DWORD got = 0;
+        if (!ReadConsoleInputW(input_, records, std::min<DWORD>(waiting, 64), &got)) {
+            ended_ = true;
+            break;
+        }
+        if (got == 0) {
+            if (++empty_reads_ >= kMaxEmptyReads) ended_ = true;
+            break;
+        }
+        empty_reads_ = 0;
+        taken += got;
+        for (DWORD i = 0; i < got; ++i) {
+            const INPUT_RECORD& record = records[i];
+            if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+                resized = true;
+                continue;
+            }
+            // Mouse, focus and menu events are no keys of the game; keys
+            // typed at the notice are dropped, unseen by the player.
+            if (record.EventType != KEY_EVENT || renderer_.notice_shown()) continue;
+            const KeyCodes k = decode_key_event(record.Event.KeyEvent);
+            const int repeats = std::max<int>(record.Event.KeyEvent.wRepeatCount, 1);
+            for (int r = 0; r < repeats; ++r) {
+                for (int c = 0; c < k.count; ++c) queue_.push_back(k.codes[static_cast<std::size_t>(c)]);
+            }
+        }
+    }
+    if (resized) repaint();
+    return taken;
+}
+
+void Session::sleep(DWORD timeout_ms) {
+    check_quit();
+    HANDLE handles[2] = {quit_event_, input_};
+    const DWORD count = ended_ ? 1 : 2;
+    const DWORD r = WaitForMultipleObjects(count, handles, FALSE, std::min(timeout_ms, kLookMs));
+    if (r == WAIT_FAILED) {
+        // The input is gone; what is left of the wait must not spin.
+        ended_ = true;
+        Sleep(std::min(timeout_ms, kLookMs));
+    } else if (r == WAIT_OBJECT_0 + 1 && drain() == 0) {
+        // Input that says it is ready and has nothing: waited on again at
+        // once it would spin, so it is looked at again a little later.
+        Sleep(kRetryMs);
+    }
+    if (renderer_.window_moved()) repaint();
+    check_quit();
+}
+
+void Session::check_quit() const {
+    DWORD type = 0;
+    if (quit_requested(type)) throw QuitEvent{type};
+}
+
+void Session::hold_while_small() {
+    if (!renderer_.notice_shown()) return;
+    const long long start = now_ms();
+    while (renderer_.notice_shown()) {
+        sleep(kLookMs);
+    }
+    held_ms_ += now_ms() - start;
+}
+
+void ConsoleClock::wait(int ms) {
+    const long long held_before = session_.held_ms();
+    const long long deadline = now_ms() + ms;
+    for (;;) {
+        session_.hold_while_small();
+        const long long left = deadline + (session_.held_ms() - held_before) - now_ms();
+        if (left <= 0) {
+            session_.check_quit();
+            return;
+        }
+        session_.sleep(static_cast<DWORD>(left));
+    }
+}
+
+}  // namespace console::win
