@@ -49,6 +49,8 @@ char32_t cp437_unicode(std::uint8_t byte) { return kUnicode[byte]; }
 
 char cp437_ascii(std::uint8_t byte) {
     if (byte >= 32 && byte < 127) return static_cast<char>(byte);
+    // The bytes that share a stand-in, a line each.
+    // clang-format off
     switch (byte) {
     case 3: return 'v';                                // heart
     case 31: return 'V';                               // falling enemy
@@ -82,6 +84,7 @@ char cp437_ascii(std::uint8_t byte) {
     case 250: case 249: return '.';
     default: return byte == 0 ? ' ' : '?';
     }
+    // clang-format on
 }
 
 }  // namespace console

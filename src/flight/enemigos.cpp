@@ -9,6 +9,8 @@ constexpr std::uint8_t H = 221;  // half block
 constexpr std::uint8_t T = 31;   // falling triangle
 constexpr std::uint8_t _ = 0;    // not in this band
 
+// Laid out as a table: a column per slot.
+// clang-format off
 const std::array<Banda, 4> kBandas = {{
     // slot:           1  2  3  4  5  6  7  8  9 10 11 12 13
     {0, 5, false, {B, B, B, B, _, _, _, _, _, _, _, _, _},
@@ -24,6 +26,7 @@ const std::array<Banda, 4> kBandas = {{
      {1, 5, 6, 7, 2, 8, 9, 10, 4, 3, 11, 12, 13},
      {1, 5, 6, 7, 2, 3, 4, 8, 9, 10, 11, 12, 13}},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 namespace flow::dibujos {
 
+// The drawings keep their lines as they are drawn, one per source line.
+// clang-format off
 const std::array<std::string_view, 9> titulo = {
     "\t\t" R"( _    _    ____    _       ______     __     _____       __)",
     "\t\t" R"(| |  | |  / __ \  | |     |_    _|   /  \   |  __ \     /  \)",
@@ -240,3 +242,4 @@ const std::array<std::string_view, 7> briefing_4 = {
 };
 
 }  // namespace flow::dibujos
+// clang-format on

@@ -16,6 +16,8 @@ using campaign::registro;
 
 namespace {
 
+// One mission per block, in the order of its fields.
+// clang-format off
 const std::array<Mision, 4> kMisiones = {{
     {INT_MIN, 4, INT_MIN, true, INT_MIN,
      "\tMission 1 - Ataque a Pearl Harbor\n\n", dibujos::briefing_1, "03",
@@ -50,6 +52,7 @@ const std::array<Mision, 4> kMisiones = {{
      "RECOMPENSA POR FINALIZAR EL JUEGO...", "           +100.000$", 100000,
      "VOLTARA: Tu retirada sera sancionada!", Castigo::Dinero100},
 }};
+// clang-format on
 
 void castigar(Castigo c) {
     switch (c) {

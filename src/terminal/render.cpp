@@ -65,6 +65,8 @@ short readable_on(short background) {
 // terminal has. Built on each call because curses fills in the ACS_ values
 // only once a terminal is set up.
 std::vector<std::pair<std::uint8_t, chtype>> line_drawing() {
+    // A row per kind of corner, tee and line.
+    // clang-format off
     return {
         {218, ACS_ULCORNER}, {201, ACS_ULCORNER}, {213, ACS_ULCORNER}, {214, ACS_ULCORNER},
         {191, ACS_URCORNER}, {187, ACS_URCORNER}, {184, ACS_URCORNER}, {183, ACS_URCORNER},
@@ -85,6 +87,7 @@ std::vector<std::pair<std::uint8_t, chtype>> line_drawing() {
         {16, ACS_RARROW},    {26, ACS_RARROW},    {17, ACS_LARROW},    {27, ACS_LARROW},
         {24, ACS_UARROW},    {30, ACS_UARROW},    {25, ACS_DARROW},    {31, ACS_DARROW},
     };
+    // clang-format on
 }
 
 bool utf8_locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }

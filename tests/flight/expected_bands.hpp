@@ -20,6 +20,8 @@ struct ExpectedBand {
 };
 
 // 219 is the full block, 221 the half block, 31 the falling triangle.
+// Laid out as a table: a column per slot.
+// clang-format off
 inline const std::array<ExpectedBand, 4> kExpectedBands = {{
     // slot:             1    2    3    4    5    6    7    8    9   10   11   12   13
     {0, 5, false, {219, 219, 219, 219, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -35,6 +37,7 @@ inline const std::array<ExpectedBand, 4> kExpectedBands = {{
      {1, 5, 6, 7, 2, 8, 9, 10, 4, 3, 11, 12, 13},
      {1, 5, 6, 7, 2, 3, 4, 8, 9, 10, 11, 12, 13}},
 }};
+// clang-format on
 
 // The band of these rank points, or nullptr outside 0..100.
 inline const ExpectedBand* expected_band(int rango) {
