@@ -26,9 +26,9 @@
 
 #include "campaign/registro.hpp"
 #include "console/headless.hpp"
-#include "terminal/terminal.hpp"
 #include "flight/despegar.hpp"
 #include "flight/vuelo.hpp"
+#include "terminal/terminal.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 namespace campaign {
 
 struct Peldano {
-    int desde;            // first rank point of the row
-    int hasta;            // last rank point of the row, inclusive
-    std::string etiqueta; // label padded to its width, so it blanks a longer one
+    int desde;             // first rank point of the row
+    int hasta;             // last rank point of the row, inclusive
+    std::string etiqueta;  // label padded to its width, so it blanks a longer one
     std::string insignia;
 };
 

@@ -5,11 +5,11 @@
 namespace campaign {
 
 struct Registro {
-    int Sueldo = 100;    // dollars; retreat penalties may take it below zero
-    int Num_vidas = 3;   // recruits: the player's lives
-    int Corazones = 3;   // hearts of the current recruit, 0 to 3
-    int Rango = 0;       // rank points: rank label, enemy band, open missions
-    int Km_miss1 = 0;    // distance, one more before every flight tick
+    int Sueldo = 100;   // dollars; retreat penalties may take it below zero
+    int Num_vidas = 3;  // recruits: the player's lives
+    int Corazones = 3;  // hearts of the current recruit, 0 to 3
+    int Rango = 0;      // rank points: rank label, enemy band, open missions
+    int Km_miss1 = 0;   // distance, one more before every flight tick
 };
 
 inline Registro registro;

@@ -15,8 +15,8 @@ namespace {
 
 struct State {
     Backends io;
-    std::string line;      // the rest of the last typed line
-    std::size_t pos = 0;   // what leer_numero has converted of it
+    std::string line;          // the rest of the last typed line
+    std::size_t pos = 0;       // what leer_numero has converted of it
     bool key_waiting = false;  // a poll saw a key that no read took yet
     // A code the layer took from the key queue to see whether it scrolls,
     // and that is the game's after all: it comes before the queue.

@@ -46,9 +46,7 @@ public:
 // A whole console for a test: an 80x25 model, scripted keys, virtual time,
 // installed as the game's console for the fixture's lifetime.
 struct HeadlessConsole {
-    explicit HeadlessConsole(int rows = kRowsDefault) : screen(rows) {
-        install({&screen, nullptr, &keys, &clock});
-    }
+    explicit HeadlessConsole(int rows = kRowsDefault) : screen(rows) { install({&screen, nullptr, &keys, &clock}); }
     Screen screen;
     ScriptedKeys keys;
     VirtualClock clock;

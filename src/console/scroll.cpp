@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-
 namespace console {
 
 namespace {
@@ -32,9 +31,7 @@ int scroll_step(int second_code, int rows) {
     return 0;
 }
 
-void ScrollView::move(const Screen& live, int rows) {
-    back_ = std::clamp(back_ + rows, 0, live.history_size());
-}
+void ScrollView::move(const Screen& live, int rows) { back_ = std::clamp(back_ + rows, 0, live.history_size()); }
 
 const Screen& ScrollView::compose(const Screen& live) {
     const int rows = live.rows();

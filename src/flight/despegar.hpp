@@ -5,10 +5,10 @@
 namespace flight {
 
 struct Salida {
-    const char* color;   // colour code of the flight screen
-    int columna;         // column of the faction label on row 3
+    const char* color;  // colour code of the flight screen
+    int columna;        // column of the faction label on row 3
     const char* etiqueta;
-    int limite;          // the sortie goes on while Rango <= limite
+    int limite;  // the sortie goes on while Rango <= limite
 };
 
 void despegar(const Salida& salida);

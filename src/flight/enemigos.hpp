@@ -24,8 +24,19 @@ using TablaEnemigos = std::array<Enemigo, kSlots>;
 
 // Where each slot starts a program run.
 inline constexpr TablaEnemigos kEnemigosIniciales = {{
-    {12, 8}, {17, 12}, {58, 6}, {70, 9}, {18, 11}, {19, 13}, {20, 14},
-    {13, 9}, {18, 14}, {54, 24}, {70, 22}, {3, 29}, {50, 3},
+    {12, 8},
+    {17, 12},
+    {58, 6},
+    {70, 9},
+    {18, 11},
+    {19, 13},
+    {20, 14},
+    {13, 9},
+    {18, 14},
+    {54, 24},
+    {70, 22},
+    {3, 29},
+    {50, 3},
 }};
 
 struct Banda {

@@ -113,8 +113,7 @@ void jugar() {
         for (int n = 1; n <= kSlots; ++n) {
             if (b->glifo[static_cast<std::size_t>(n - 1)] == 0) continue;
             Enemigo& e = slot(n);
-            if (e.y > kFilaFondo || alcanzado(e, v.xb + 3, v.dd) ||
-                (misil_visible && alcanzado(e, v.xm + 5, v.dm))) {
+            if (e.y > kFilaFondo || alcanzado(e, v.xb + 3, v.dd) || (misil_visible && alcanzado(e, v.xm + 5, v.dm))) {
                 e.y = kFilaTope;
                 e.x = columna_aleatoria();
                 if (n == 1) v.condicion = false;

@@ -20,8 +20,8 @@ struct Vuelo {
     // The bullet: in flight or at rest on the nose. Its row is an offset
     // from iy, so a climb of the plane carries a flying bullet up with it.
     bool disparo = false;
-    int dd = 0;   // row offset from iy, 0 or negative
-    int xb = 0;   // plane column it was fired from; its column is xb + 3
+    int dd = 0;  // row offset from iy, 0 or negative
+    int xb = 0;  // plane column it was fired from; its column is xb + 3
     // The missile, likewise, in column xm + 5.
     bool misil = false;
     int dm = 0;

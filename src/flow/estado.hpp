@@ -7,12 +7,12 @@
 namespace flow {
 
 struct Flujo {
-    int eleccion = 0;                 // main menu
-    int mision = 0;                   // mission menu
-    int orden = 0;                    // orders, shared by the four missions
-    std::array<int, 4> respuesta{};   // the offer of each debriefing
+    int eleccion = 0;                   // main menu
+    int mision = 0;                     // mission menu
+    int orden = 0;                      // orders, shared by the four missions
+    std::array<int, 4> respuesta{};     // the offer of each debriefing
     std::array<int, 3> contestacion{};  // the answer to each question
-    int preguntas = 0;                // questions asked in this run
+    int preguntas = 0;                  // questions asked in this run
 };
 
 inline Flujo flujo;

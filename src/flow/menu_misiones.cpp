@@ -24,10 +24,18 @@ void entradas() {
         const int r = registro.Rango;
         if (r <= m.listada_sobre) continue;
         switch (i) {
-        case 0: imprimir("\t\t1 - Mission %c\n\n", 43); break;
-        case 1: imprimir("\t\t2 - Mission %c\n\n", 241); break;
-        case 2: imprimir("\t\t3 - Mission %c\n\n", 241); break;
-        default: imprimir("\t\t4 - Lidera tu ejercito %c\n\n", 207); break;
+        case 0:
+            imprimir("\t\t1 - Mission %c\n\n", 43);
+            break;
+        case 1:
+            imprimir("\t\t2 - Mission %c\n\n", 241);
+            break;
+        case 2:
+            imprimir("\t\t3 - Mission %c\n\n", 241);
+            break;
+        default:
+            imprimir("\t\t4 - Lidera tu ejercito %c\n\n", 207);
+            break;
         }
         if (m.con_estado) {
             if (r > m.completa_sobre) {

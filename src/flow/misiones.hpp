@@ -10,19 +10,19 @@
 namespace flow {
 
 enum class Castigo {
-    Corazon,     // one heart
-    Recluta,     // one recruit
-    Dinero200,   // 200 dollars
-    Dinero100,   // 100 dollars
+    Corazon,    // one heart
+    Recluta,    // one recruit
+    Dinero200,  // 200 dollars
+    Dinero100,  // 100 dollars
 };
 
 struct Mision {
     // When the mission menu lists, opens and marks the mission.
-    int abierta_desde;      // can be started from this Rango
-    int completa_sobre;     // complete when Rango is above this
-    int pendiente_sobre;    // "sin completar" shown when Rango is above this
-    bool con_estado;        // whether the menu shows a state text at all
-    int listada_sobre;      // the entry is listed when Rango is above this
+    int abierta_desde;    // can be started from this Rango
+    int completa_sobre;   // complete when Rango is above this
+    int pendiente_sobre;  // "sin completar" shown when Rango is above this
+    bool con_estado;      // whether the menu shows a state text at all
+    int listada_sobre;    // the entry is listed when Rango is above this
 
     // Briefing and orders.
     const char* titulo;
@@ -37,7 +37,7 @@ struct Mision {
     flight::Salida salida;
 
     // Outcome.
-    int denegada_desde;     // denied when Rango is from this to completa_sobre
+    int denegada_desde;  // denied when Rango is from this to completa_sobre
     const char* exito;
     const char* ascenso;
     const char* insignia;

@@ -15,7 +15,8 @@ constexpr std::string_view kUsage =
     "Uso: voltara [--help | --version]\n"
     "\n"
     "Voltara, un juego de arcade para el terminal en la Segunda Guerra Mundial.\n"
-    "Sin argumentos empieza una campa\xa4" "a nueva en este terminal, que ha de\n"
+    "Sin argumentos empieza una campa\xa4"
+    "a nueva en este terminal, que ha de\n"
     "tener 80 columnas y 24 filas como m\xa1nimo.\n"
     "\n"
     "  --help     muestra esta ayuda y termina\n"
@@ -80,8 +81,7 @@ ArgumentsAnswer answer_arguments(int argc, const char* const argv[], bool utf8, 
         if (arg == "--help" || arg == "--version") {
             if (first_known.empty()) first_known = arg;
         } else {
-            return {2, "",
-                    "voltara: argumento desconocido: " + quoted(arg) + ". Pruebe 'voltara --help'.\n"};
+            return {2, "", "voltara: argumento desconocido: " + quoted(arg) + ". Pruebe 'voltara --help'.\n"};
         }
     }
     if (first_known == "--help") return {0, shown(kUsage, utf8), ""};

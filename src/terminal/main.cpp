@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "terminal/terminal.hpp"
-#include "terminal/arguments.hpp"
 #include "flow/programa.hpp"
+#include "terminal/arguments.hpp"
+#include "terminal/terminal.hpp"
 
 #ifndef VOLTARA_VERSION
 #error "VOLTARA_VERSION comes from the project's version in the top CMakeLists.txt"

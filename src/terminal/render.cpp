@@ -28,22 +28,22 @@ struct PaletteEntry {
     int luma;
 };
 constexpr std::array<PaletteEntry, 16> kPalette = {{
-    {COLOR_BLACK, false, 0},      // 0 black
-    {COLOR_BLUE, false, 19},      // 1 blue
-    {COLOR_GREEN, false, 100},    // 2 green
-    {COLOR_CYAN, false, 119},     // 3 aqua
-    {COLOR_RED, false, 51},       // 4 red
-    {COLOR_MAGENTA, false, 70},   // 5 purple
-    {COLOR_YELLOW, false, 101},   // 6 yellow
-    {COLOR_WHITE, false, 170},    // 7 white
-    {COLOR_BLACK, true, 85},      // 8 grey
-    {COLOR_BLUE, true, 104},      // 9 light blue
-    {COLOR_GREEN, true, 185},     // A light green
-    {COLOR_CYAN, true, 204},      // B light aqua
-    {COLOR_RED, true, 136},       // C light red
-    {COLOR_MAGENTA, true, 155},   // D light purple
-    {COLOR_YELLOW, true, 236},    // E light yellow
-    {COLOR_WHITE, true, 255},     // F bright white
+    {COLOR_BLACK, false, 0},     // 0 black
+    {COLOR_BLUE, false, 19},     // 1 blue
+    {COLOR_GREEN, false, 100},   // 2 green
+    {COLOR_CYAN, false, 119},    // 3 aqua
+    {COLOR_RED, false, 51},      // 4 red
+    {COLOR_MAGENTA, false, 70},  // 5 purple
+    {COLOR_YELLOW, false, 101},  // 6 yellow
+    {COLOR_WHITE, false, 170},   // 7 white
+    {COLOR_BLACK, true, 85},     // 8 grey
+    {COLOR_BLUE, true, 104},     // 9 light blue
+    {COLOR_GREEN, true, 185},    // A light green
+    {COLOR_CYAN, true, 204},     // B light aqua
+    {COLOR_RED, true, 136},      // C light red
+    {COLOR_MAGENTA, true, 155},  // D light purple
+    {COLOR_YELLOW, true, 236},   // E light yellow
+    {COLOR_WHITE, true, 255},    // F bright white
 }};
 
 // Text on a background of its own colour would vanish; this is the colour
@@ -123,8 +123,8 @@ std::vector<String> wrap(const String& text, int width) {
 
 // The notice's fixed words around the sizes: with its accents and n with
 // tilde where the terminal shows Unicode, plain letters elsewhere.
-constexpr const wchar_t* kNoticeUnicode[] = {
-    L"Ventana demasiado peque\u00F1a: agr\u00E1ndela a ", L" o m\u00E1s (ahora ", L")."};
+constexpr const wchar_t* kNoticeUnicode[] = {L"Ventana demasiado peque\u00F1a: agr\u00E1ndela a ",
+                                             L" o m\u00E1s (ahora ", L")."};
 constexpr const char* kNoticeAscii[] = {"Ventana demasiado pequena: agrandela a ", " o mas (ahora ", ")."};
 
 template <typename String>
@@ -144,21 +144,21 @@ constexpr int kUnknown = -1;
 struct CursesRenderer::Impl {
     SCREEN* term;
     bool unicode;
-    std::array<wchar_t, 256> wide{};    // glyph per byte when unicode
-    std::array<chtype, 256> narrow{};   // line drawing or stand-in per byte
+    std::array<wchar_t, 256> wide{};   // glyph per byte when unicode
+    std::array<chtype, 256> narrow{};  // line drawing or stand-in per byte
 
     bool colours = false;
     bool sixteen = false;
-    int bg = kUnknown, fg = kUnknown;   // console digits now applied
-    short pair = 0;                     // alternates 1, 2: see apply_colour
+    int bg = kUnknown, fg = kUnknown;  // console digits now applied
+    short pair = 0;                    // alternates 1, 2: see apply_colour
     attr_t attrs = A_NORMAL;
 
     // The model bytes now in curses, row-major, kUnknown where curses may
     // hold anything else; the next render writes only cells that differ.
     std::vector<int> shown;
-    bool full = true;        // clear the terminal and redraw every cell
-    bool notice = false;     // the notice, not the model, is on screen
-    int cursor = kUnknown;   // curs_set state last asked for
+    bool full = true;       // clear the terminal and redraw every cell
+    bool notice = false;    // the notice, not the model, is on screen
+    int cursor = kUnknown;  // curs_set state last asked for
     const Screen* bells_of = nullptr;
     long long bells_seen = 0;
 

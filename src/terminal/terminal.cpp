@@ -249,7 +249,8 @@ void Terminal::suspend() {
     // The terminal is the shell's while we are stopped, in its own modes.
     g_active = 0;
     endwin();
-    struct sigaction dfl {}, ours {};
+    struct sigaction dfl {
+    }, ours{};
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     sigaction(SIGTSTP, &dfl, &ours);
@@ -460,8 +461,7 @@ void play(SCREEN* term, const std::function<void()>& game) {
 
 int run_in_terminal(const std::function<void()>& game) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("voltara: hace falta un terminal: la entrada y la salida estandar deben ser un terminal.\n",
-                   stderr);
+        std::fputs("voltara: hace falta un terminal: la entrada y la salida estandar deben ser un terminal.\n", stderr);
         return 1;
     }
     if (!terminal_type_usable()) {

@@ -22,9 +22,9 @@ class Screen;
 
 // How the renderer shows the bytes of code page 437.
 enum class Glyphs {
-    FromLocale,    // Unicode in a UTF-8 locale, line drawing otherwise
-    Unicode,       // each byte as its code-page glyph
-    LineDrawing,   // curses line-drawing characters, ASCII stand-ins otherwise
+    FromLocale,   // Unicode in a UTF-8 locale, line drawing otherwise
+    Unicode,      // each byte as its code-page glyph
+    LineDrawing,  // curses line-drawing characters, ASCII stand-ins otherwise
 };
 
 // Shows the model in curses. Built on a curses screen that is already

@@ -34,8 +34,8 @@ void WebRenderer::render(const console::Screen& screen) {
     bells_seen_ = screen.bells_total();
 
     const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
-    page_draw(cells_.data(), rows, screen.background(), screen.foreground(), screen.cursor_x(),
-              screen.cursor_y(), cursor ? 1 : 0, ring ? 1 : 0);
+    page_draw(cells_.data(), rows, screen.background(), screen.foreground(), screen.cursor_x(), screen.cursor_y(),
+              cursor ? 1 : 0, ring ? 1 : 0);
 }
 
 }  // namespace web

@@ -12,9 +12,8 @@ struct ExtendedKey {
     int code;
 };
 constexpr ExtendedKey kExtendedKeys[] = {
-    {VK_LEFT, kKeyLeft},  {VK_RIGHT, kKeyRight}, {VK_UP, kKeyUp},     {VK_DOWN, kKeyDown},
-    {VK_HOME, 71},        {VK_END, 79},          {VK_PRIOR, 73},      {VK_NEXT, 81},
-    {VK_INSERT, 82},      {VK_DELETE, 83},
+    {VK_LEFT, kKeyLeft}, {VK_RIGHT, kKeyRight}, {VK_UP, kKeyUp}, {VK_DOWN, kKeyDown}, {VK_HOME, 71},
+    {VK_END, 79},        {VK_PRIOR, 73},        {VK_NEXT, 81},   {VK_INSERT, 82},     {VK_DELETE, 83},
 };
 
 KeyCodes one(int code) {

@@ -52,8 +52,8 @@ std::vector<std::wstring> wrap(const std::wstring& text, std::size_t width) {
 
 std::wstring notice_text(int rows, int width, int height) {
     return L"Ventana demasiado peque\u00f1a: agr\u00e1ndela a " + std::to_wstring(kColumns) + L"x" +
-           std::to_wstring(rows) + L" o m\u00e1s (ahora " + std::to_wstring(width) + L"x" +
-           std::to_wstring(height) + L").";
+           std::to_wstring(rows) + L" o m\u00e1s (ahora " + std::to_wstring(width) + L"x" + std::to_wstring(height) +
+           L").";
 }
 
 ConsoleRenderer::ConsoleRenderer(HANDLE buffer) : out_(buffer) {}
@@ -108,7 +108,8 @@ void ConsoleRenderer::show_notice(int rows) {
     fit_buffer(w, rows);
     show_cursor(false);
     clear_window(w, kNoticeAttributes);
-    const auto lines = wrap(notice_text(rows, w.width, w.height), static_cast<std::size_t>(std::max<SHORT>(w.width, 1)));
+    const auto lines =
+        wrap(notice_text(rows, w.width, w.height), static_cast<std::size_t>(std::max<SHORT>(w.width, 1)));
     for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(w.height); ++i) {
         DWORD done = 0;
         WriteConsoleOutputCharacterW(out_, lines[i].data(), static_cast<DWORD>(lines[i].size()),
@@ -204,8 +205,8 @@ void ConsoleRenderer::render(const Screen& screen) {
         }
     }
     if (cursor) {
-        SetConsoleCursorPosition(out_, COORD{static_cast<SHORT>(w.left + screen.cursor_x()),
-                                             static_cast<SHORT>(w.top + screen.cursor_y())});
+        SetConsoleCursorPosition(
+            out_, COORD{static_cast<SHORT>(w.left + screen.cursor_x()), static_cast<SHORT>(w.top + screen.cursor_y())});
         show_cursor(true);
     }
     bell();

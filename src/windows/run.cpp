@@ -28,7 +28,7 @@ namespace {
 
 // --- What the control handler shares with the game's thread --------------
 
-volatile LONG g_quit = 0;      // the first control event, plus one
+volatile LONG g_quit = 0;       // the first control event, plus one
 HANDLE g_quit_event = nullptr;  // set with g_quit; wakes every wait
 HANDLE g_done_event = nullptr;  // set once the console is given back
 
@@ -52,8 +52,8 @@ constexpr DWORD kCloseGraceMs = 3000;
 // no mouse events; Ctrl-C stays a control event, and a resize is an event.
 // The rest (QuickEdit selection, insert mode) stays as the player set it.
 DWORD game_input_mode(DWORD mode) {
-    mode &= ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
-                                ENABLE_VIRTUAL_TERMINAL_INPUT);
+    mode &=
+        ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT);
     return mode | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
 }
 
@@ -198,8 +198,7 @@ int run_in_console(const std::function<void()>& game) {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD input_mode = 0, output_mode = 0;
     if (!GetConsoleMode(input, &input_mode) || !GetConsoleMode(output, &output_mode)) {
-        std::fputs("voltara: hace falta una consola: la entrada y la salida estandar deben ser una consola.\n",
-                   stderr);
+        std::fputs("voltara: hace falta una consola: la entrada y la salida estandar deben ser una consola.\n", stderr);
         return 1;
     }
     try {

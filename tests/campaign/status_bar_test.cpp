@@ -29,10 +29,11 @@ TEST_F(StatusBar, FirstBarOfANewCampaign) {
     EXPECT_EQ(con.screen.text_at(2, 2, 12), "SUELDO: 100$");
     EXPECT_EQ(con.screen.text(),
               "\n"
-              "  RECLUTAS 3" + std::string(18, ' ') + "Rango: Recluta" + std::string(28, ' ') +
+              "  RECLUTAS 3" +
+                  std::string(18, ' ') + "Rango: Recluta" + std::string(28, ' ') +
                   "\x03\x03\x03\n"
-              "  SUELDO: 100$\n"
-              "                                        -" +
+                  "  SUELDO: 100$\n"
+                  "                                        -" +
                   std::string(21, '\n'));
 }
 

@@ -15,8 +15,8 @@ TEST(ScanInt, ParsesLikeScanfPercentD) {
     struct Case {
         const char* text;
         Scan result;
-        int value;          // expected value (starts at -7)
-        std::size_t pos;    // where the next prompt goes on
+        int value;        // expected value (starts at -7)
+        std::size_t pos;  // where the next prompt goes on
     };
     const Case cases[] = {
         {"5\n", Scan::Number, 5, 1},
@@ -213,11 +213,17 @@ TEST_F(Prompt, LettersBeyondAsciiAreEchoedAndKeptAsText) {
         int value;  // starts at 5
     };
     const Case cases[] = {
-        {{164, '2', kKeyEnter}, "\xA4" "2", 5},           // n with tilde
+        {{164, '2', kKeyEnter},
+         "\xA4"
+         "2",
+         5},                                              // n with tilde
         {{160, 130, 161, kKeyEnter}, "\xA0\x82\xA1", 5},  // a, e, i with acute
-        {{173, '4', kKeyEnter}, "\xAD" "4", 5},           // inverted exclamation
-        {{'3', 164, kKeyEnter}, "3\xA4", 3},              // digits first: a number
-        {{164, kKeyBackspace, '8', kKeyEnter}, "8", 8},   // one key, one byte
+        {{173, '4', kKeyEnter},
+         "\xAD"
+         "4",
+         5},                                             // inverted exclamation
+        {{'3', 164, kKeyEnter}, "3\xA4", 3},             // digits first: a number
+        {{164, kKeyBackspace, '8', kKeyEnter}, "8", 8},  // one key, one byte
     };
     for (const Case& c : cases) {
         descartar_entrada();

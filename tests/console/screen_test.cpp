@@ -82,8 +82,8 @@ TEST_P(ScrollFromLastRow, ScrollsOneRowAndStaysOnTheNewBlankRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScrollFromLastRow,
-                         ::testing::Values(ScrollCase{25, "newline"}, ScrollCase{25, "wrap"},
-                                           ScrollCase{24, "newline"}, ScrollCase{24, "wrap"}));
+                         ::testing::Values(ScrollCase{25, "newline"}, ScrollCase{25, "wrap"}, ScrollCase{24, "newline"},
+                                           ScrollCase{24, "wrap"}));
 
 TEST(Screen, TheRowBeforeTheLastDoesNotScroll) {
     Screen s;
@@ -135,7 +135,7 @@ TEST(Screen, ColourCodes) {
         int bg, fg;
     };
     const Case cases[] = {
-        {"F0", true, 15, 0}, {"0A", true, 0, 10}, {"34", true, 3, 4}, {"E0", true, 14, 0},
+        {"F0", true, 15, 0}, {"0A", true, 0, 10}, {"34", true, 3, 4},   {"E0", true, 14, 0},
         {"F", true, 0, 15},  {"C", true, 0, 12},  {"G1", false, 0, 12}, {"", false, 0, 12},
     };
     Screen s;

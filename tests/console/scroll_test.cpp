@@ -91,9 +91,8 @@ TEST(ScrollStep, HalfAWindowForPagesOneRowForArrowsNothingForOtherKeys) {
         int code, rows, step;
     };
     const Case cases[] = {
-        {kKeyPageUp, 25, 12}, {kKeyPageDown, 25, -12}, {kKeyPageUp, 24, 12}, {kKeyPageUp, 10, 5},
-        {kKeyUp, 25, 1},      {kKeyDown, 25, -1},      {kKeyLeft, 25, 0},    {kKeyRight, 25, 0},
-        {71, 25, 0},          {kKeyPageUp, 1, 1},
+        {kKeyPageUp, 25, 12}, {kKeyPageDown, 25, -12}, {kKeyPageUp, 24, 12}, {kKeyPageUp, 10, 5}, {kKeyUp, 25, 1},
+        {kKeyDown, 25, -1},   {kKeyLeft, 25, 0},       {kKeyRight, 25, 0},   {71, 25, 0},         {kKeyPageUp, 1, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(scroll_step(c.code, c.rows), c.step) << c.code << " at " << c.rows;
 }

@@ -47,8 +47,6 @@ inline const ExpectedBand* expected_band(int rango) {
     return nullptr;
 }
 
-inline std::uint8_t glyph_of(const ExpectedBand& b, int slot) {
-    return b.glyph[static_cast<std::size_t>(slot - 1)];
-}
+inline std::uint8_t glyph_of(const ExpectedBand& b, int slot) { return b.glyph[static_cast<std::size_t>(slot - 1)]; }
 
 }  // namespace flight_test

@@ -5,8 +5,8 @@
 
 #include "campaign/barra.hpp"
 #include "campaign/registro.hpp"
-#include "flight/jugar.hpp"
 #include "expected_bands.hpp"
+#include "flight/jugar.hpp"
 #include "flight/vuelo.hpp"
 #include "flight_fixture.hpp"
 

@@ -19,7 +19,7 @@ TEST_F(Sortie, TheFirstSortieEndsAtRankSixAfterFortyEightCounts) {
     despegar(kMision1);
     EXPECT_EQ(registro.Rango, 6);
     EXPECT_EQ(vuelo.repeticion, 0);  // the sixth step took the 48th count
-    EXPECT_EQ(vuelo.iy, 9);  // five climbs: rows 9 to 11
+    EXPECT_EQ(vuelo.iy, 9);          // five climbs: rows 9 to 11
     EXPECT_EQ(con.screen.text_at(40, 9, 7), "   |   ");
     EXPECT_EQ(con.screen.text_at(30, 1, 19), "Rango: Soldado Raso");
     EXPECT_EQ(con.screen.text_at(40, 3, 1), "<");

@@ -11,7 +11,7 @@ class BadInput : public FlowTest {};
 TEST_F(BadInput, JunkAtEveryNumberPromptKeepsTheValues) {
     const std::string pasted(20000, 'q');
     const std::string junk[] = {
-        "abc", "", "   \t ", "-", "+", "- 1", "99999999999999999999", "-2147483649",
+        "abc",          "",         "   \t ",       "-",    "+", "- 1", "99999999999999999999", "-2147483649",
         "\x01\x02\x1b", "\x1b[99~", "\x7f\x7f\x7f", pasted,
     };
     for (const std::string& j : junk) {
@@ -35,10 +35,9 @@ TEST_F(BadInput, JunkAtEveryNumberPromptKeepsTheValues) {
 
 TEST_F(BadInput, AnAnswerThatIsNotANumberIsWrongAndUsesTheQuestionUp) {
     registro.Rango = 5;
-    script(then_leave({{"", "1\n"},
-                       {"", "1\n"},
-                       {"Deseas formular la pregunta?", "1\n"},
-                       {"Respuesta:", "mil novecientos\n"}}, "Elegir missi"));
+    script(then_leave(
+        {{"", "1\n"}, {"", "1\n"}, {"Deseas formular la pregunta?", "1\n"}, {"Respuesta:", "mil novecientos\n"}},
+        "Elegir missi"));
     EXPECT_TRUE(run());
     EXPECT_EQ(flow::flujo.preguntas, 1);
     EXPECT_EQ(registro.Sueldo, 100);

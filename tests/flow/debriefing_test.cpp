@@ -23,9 +23,7 @@ protected:
 
 TEST_F(Debriefing, ARightAnswerPaysAndMovesToTheNextQuestion) {
     registro.Rango = 5;
-    visit({{"Elegir missi", "1\n"},
-           {"Deseas formular la pregunta?", "1\n"},
-           {"Respuesta:", "1939\n"}});
+    visit({{"Elegir missi", "1\n"}, {"Deseas formular la pregunta?", "1\n"}, {"Respuesta:", "1939\n"}});
     EXPECT_TRUE(captura.ever_showed("MISSION COMPLETADA SOLDADO!"));
     EXPECT_TRUE(captura.ever_showed("\t\t|* * * * * * * * * * OOOOOOOOOOOOOOOOOOOOOOOOO|") ||
                 captura.ever_showed("|* * * * * * * * * * OOOOOOOOOOOOOOOOOOOOOOOOO|"));
@@ -99,6 +97,6 @@ TEST_F(Debriefing, AllThreeQuestionsThenTheCompletionCodeEveryTime) {
     EXPECT_TRUE(captura.ever_showed("HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!"));
     EXPECT_TRUE(captura.ever_showed("Has completado la ALFA del juego \"Voltara\"."));
     EXPECT_TRUE(captura.ever_showed("Generando codigo, espere...\n" + std::string(20, ' ') + "27 %"));
-    EXPECT_TRUE(captura.ever_showed(std::string(20, ' ') + "Usuario: VOLTARA\n" + std::string(20, ' ') +
-                                    "PASSWORD: 5817"));
+    EXPECT_TRUE(
+        captura.ever_showed(std::string(20, ' ') + "Usuario: VOLTARA\n" + std::string(20, ' ') + "PASSWORD: 5817"));
 }

@@ -33,9 +33,9 @@ constexpr int kLastColumn = 79;  // writing into column 79 would wrap
 struct Drawing {
     const char* name;
     Lines lines;
-    std::string_view prefix;     // every line starts with exactly this
-    std::size_t max_after;       // characters allowed after the prefix
-    std::string_view alphabet;   // if not empty, the only characters after it
+    std::string_view prefix;    // every line starts with exactly this
+    std::size_t max_after;      // characters allowed after the prefix
+    std::string_view alphabet;  // if not empty, the only characters after it
 };
 
 std::vector<Drawing> drawings() {
@@ -161,8 +161,8 @@ TEST(Dibujos, TheFlagIsDrawnRowByRow) {
     const std::string_view dots_mark = "\t\t| * * * * * * * * *  ::::::::::::::::::::;::::|";
     const std::string_view plain = "\t\t|:::::::::::::::::::::::::::::::::::::::::::::|";
     const std::string_view full = "\t\t|OOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO|";
-    const std::string_view expected[] = {stars, dots,  stars, dots,  stars, dots_mark, stars,
-                                         plain, full,  plain, full,  plain, full};
+    const std::string_view expected[] = {stars, dots, stars, dots, stars, dots_mark, stars,
+                                         plain, full, plain, full, plain, full};
     const auto& flag = flow::dibujos::bandera;
     for (std::size_t i = 0; i < flag.size(); ++i) EXPECT_EQ(flag[i], expected[i]) << "line " << i + 1;
 }

@@ -84,8 +84,7 @@ protected:
             steps_.pop_front();
             if (!step.expect.empty()) {
                 EXPECT_TRUE(on_screen(step.expect))
-                    << "expected \"" << step.expect << "\" before typing \"" << step.keys
-                    << "\" on:\n"
+                    << "expected \"" << step.expect << "\" before typing \"" << step.keys << "\" on:\n"
                     << con.screen.text();
             }
             con.keys.type(step.keys);
@@ -102,9 +101,7 @@ protected:
         return steps;
     }
 
-    bool on_screen(const std::string& text) const {
-        return con.screen.text().find(text) != std::string::npos;
-    }
+    bool on_screen(const std::string& text) const { return con.screen.text().find(text) != std::string::npos; }
 
     console::HeadlessConsole con;
     Captura captura;

@@ -3,8 +3,8 @@
 #include "flow_fixture.hpp"
 
 using campaign::registro;
-using flow_test::FlowTest;
 using flow_test::expand;
+using flow_test::FlowTest;
 
 class MainMenu : public FlowTest {};
 

@@ -32,22 +32,17 @@ TEST_F(MissionMenu, EntriesAndMarksFollowTheRank) {
     const char* done = " C O M P L E T A D A";
     const char* open = " S I N  C O M P L E T A R";
     const Case cases[] = {
-        {0, open, "", "", false},
-        {4, open, "", "", false},
-        {5, done, "", "", false},   // mission 2 open, yet no text
-        {6, done, open, "", false},
-        {14, done, open, "", false},
-        {15, done, done, open, false},
-        {24, done, done, open, false},
-        {25, done, done, done, true},
-        {100, done, done, done, true},
+        {0, open, "", "", false},      {4, open, "", "", false},
+        {5, done, "", "", false},  // mission 2 open, yet no text
+        {6, done, open, "", false},    {14, done, open, "", false},
+        {15, done, done, open, false}, {24, done, done, open, false},
+        {25, done, done, done, true},  {100, done, done, done, true},
     };
     for (const Case& c : cases) {
         campaign::registro = {};
         flow::flujo = {};
         const std::string menu = menu_at(c.rango);
-        for (auto [entry, text] : {std::pair{"1 - Mission +", c.mission1},
-                                   std::pair{"2 - Mission \xF1", c.mission2},
+        for (auto [entry, text] : {std::pair{"1 - Mission +", c.mission1}, std::pair{"2 - Mission \xF1", c.mission2},
                                    std::pair{"3 - Mission \xF1", c.mission3}}) {
             const std::size_t at = menu.find(entry);
             ASSERT_NE(at, std::string::npos) << c.rango << " " << entry;
@@ -63,9 +58,7 @@ TEST_F(MissionMenu, EntriesAndMarksFollowTheRank) {
 
 TEST_F(MissionMenu, MissionTwoStartsAtRankFive) {
     registro.Rango = 5;
-    script(then_leave({{"", "1\n"},
-                       {"Elegir missi", "2\n"},
-                       {"EMPEZAR MISSION", "2\n"}}));
+    script(then_leave({{"", "1\n"}, {"Elegir missi", "2\n"}, {"EMPEZAR MISSION", "2\n"}}));
     EXPECT_TRUE(run());
     EXPECT_EQ(registro.Num_vidas, 2);  // the retreat's penalty
     EXPECT_TRUE(captura.ever_showed("Mariscal: Camarada la retirada lleva al fusilamiento!"));
@@ -126,10 +119,9 @@ TEST_F(MissionMenuChoices, EachChoiceGoesToItsMissionOrDebriefingAtTheBounds) {
         const char* goes_to;  // a mission's title, a debriefing's heading, or nullptr
     };
     const Case cases[] = {
-        {0, 1, m1},  {4, 1, m1},  {5, 1, d1},     {100, 1, d1},
-        {4, 2, nullptr}, {5, 2, m2}, {14, 2, m2}, {15, 2, d2},
-        {14, 3, nullptr}, {15, 3, m3}, {24, 3, m3}, {25, 3, d3},
-        {24, 4, nullptr}, {25, 4, m4}, {99, 4, m4}, {100, 4, d4},
+        {0, 1, m1},       {4, 1, m1},  {5, 1, d1},       {100, 1, d1}, {4, 2, nullptr}, {5, 2, m2},
+        {14, 2, m2},      {15, 2, d2}, {14, 3, nullptr}, {15, 3, m3},  {24, 3, m3},     {25, 3, d3},
+        {24, 4, nullptr}, {25, 4, m4}, {99, 4, m4},      {100, 4, d4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("choice " + std::to_string(c.choice) + " at Rango " + std::to_string(c.rango));

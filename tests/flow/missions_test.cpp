@@ -29,9 +29,8 @@ TEST_F(Missions, RetreatPenalties) {
         flow::flujo = {};
         registro.Rango = c.rango;
         std::string shown;
-        script(then_leave({{"", "1\n"},
-                           {"", std::to_string(c.mission) + "\n"},
-                           {"EMPEZAR MISSION", "2\n"}}, "Elegir missi"));
+        script(then_leave({{"", "1\n"}, {"", std::to_string(c.mission) + "\n"}, {"EMPEZAR MISSION", "2\n"}},
+                          "Elegir missi"));
         EXPECT_TRUE(run());
         EXPECT_TRUE(captura.ever_showed(std::string(20, ' ') + c.reprimand)) << c.mission;
         EXPECT_EQ(registro.Num_vidas, c.recruits) << c.mission;
@@ -45,7 +44,7 @@ TEST_F(Missions, TheBriefingShowsOnceAndUnlistedOrdersAskAgain) {
     script(then_leave({{"", "1\n"},
                        {"", "1\n"},
                        {"Mission 1 - Ataque a Pearl Harbor", "9\n"},
-                       {" 1- Cumplir ordenes", "abc\n"},   // letters: the 9 again
+                       {" 1- Cumplir ordenes", "abc\n"},  // letters: the 9 again
                        {" 2- Retirarse", "2\n"}}));
     EXPECT_TRUE(run());
     EXPECT_EQ(registro.Corazones, 2);
@@ -82,7 +81,8 @@ TEST_F(Missions, CompletingTheLastMissionPaysOneHundredThousand) {
                        {"4 - Lidera tu ejercito", "4\n"},
                        {"Mission 4 - Lidera tu ejercito!", "1\n"},
                        {"\xADHAS CONQUISTADO EL MUNDO!", "k"},
-                       {"RECOMPENSA POR FINALIZAR EL JUEGO...", "k"}}, "Elegir missi"));
+                       {"RECOMPENSA POR FINALIZAR EL JUEGO...", "k"}},
+                      "Elegir missi"));
     EXPECT_TRUE(run());
     EXPECT_EQ(registro.Rango, 101);
     EXPECT_TRUE(captura.ever_showed("DISPARO: BASICO 'D'    MISIL 'F'"));
@@ -100,8 +100,8 @@ TEST_F(Missions, EachMissionIsWonOrDeniedAtItsBoundAndPaysItsReward) {
     // denied range or just past its bound.
     struct Case {
         int mission;
-        int rango;      // the rank it is flown from
-        bool step;      // whether the first tick is a rank step
+        int rango;  // the rank it is flown from
+        bool step;  // whether the first tick is a rank step
         const char* outcome;
         const char* reward_line;  // "" when denied
         int money;

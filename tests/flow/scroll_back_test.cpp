@@ -14,9 +14,9 @@ using flow_test::FlowTest;
 
 namespace {
 
-const std::string kPageUp = "\xE0I";  // 224 73
+const std::string kPageUp = "\xE0I";    // 224 73
 const std::string kPageDown = "\xE0Q";  // 224 81
-const std::string kUp = "\xE0H";  // 224 72
+const std::string kUp = "\xE0H";        // 224 72
 
 // Everything that was ever kept above the window, as the rows stood at
 // each render.

@@ -32,11 +32,9 @@ TEST(Arguments, HelpAndVersionGoToStandardOutput) {
         std::string starts;
     };
     const Case cases[] = {
-        {{"--help"}, "Uso: voltara [--help | --version]\n"},
-        {{"--version"}, "voltara 9.8.7\n"},
+        {{"--help"}, "Uso: voltara [--help | --version]\n"}, {{"--version"}, "voltara 9.8.7\n"},
         {{"--help", "--version"}, "Uso: voltara"},  // the first one answers
-        {{"--version", "--help"}, "voltara 9.8.7\n"},
-        {{"--version", "--version"}, "voltara 9.8.7\n"},
+        {{"--version", "--help"}, "voltara 9.8.7\n"},        {{"--version", "--version"}, "voltara 9.8.7\n"},
     };
     for (const Case& c : cases) {
         const ArgumentsAnswer a = answer(c.args);
@@ -51,7 +49,10 @@ TEST(Arguments, HelpAndVersionGoToStandardOutput) {
 TEST(Arguments, UsageIsSpanishInTheLocalesLettersAndFitsTheScreen) {
     const std::string utf8 = answer({"--help"}, true).out;
     const std::string ascii = answer({"--help"}, false).out;
-    EXPECT_NE(utf8.find("campa\xC3\xB1" "a nueva"), std::string::npos) << utf8;
+    EXPECT_NE(utf8.find("campa\xC3\xB1"
+                        "a nueva"),
+              std::string::npos)
+        << utf8;
     EXPECT_NE(utf8.find("versi\xC3\xB3n"), std::string::npos) << utf8;
     EXPECT_NE(utf8.find("man 6 voltara"), std::string::npos) << utf8;
     EXPECT_NE(ascii.find("campana nueva"), std::string::npos) << ascii;
@@ -76,8 +77,8 @@ TEST(Arguments, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
         {{"--help=yes"}, "'--help=yes'"},
         {{"--"}, "'--'"},
         {{""}, "''"},
-        {{"--help", "extra"}, "'extra'"},    // a known one does not excuse it
-        {{"uno", "dos"}, "'uno'"},           // the first unknown one is named
+        {{"--help", "extra"}, "'extra'"},  // a known one does not excuse it
+        {{"uno", "dos"}, "'uno'"},         // the first unknown one is named
         // Control bytes, escape sequences and bytes beyond ASCII are shown
         // as \xHH, so the line is one line and changes nothing on a terminal.
         {{"a\nb"}, "'a\\x0Ab'"},

@@ -25,23 +25,16 @@ TEST(DecodeKey, KeysAsTheGameKnowsThem) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {KEY_LEFT, true, {224, 75}},
-        {KEY_RIGHT, true, {224, 77}},
-        {KEY_UP, true, {224, 72}},
-        {KEY_DOWN, true, {224, 80}},
-        {KEY_ENTER, true, {13}},
-        {KEY_BACKSPACE, true, {8}},
-        {KEY_F(5), true, {}},      // unknown keys are no key at all
-        {KEY_RESIZE, true, {}},
-        {'\n', false, {13}},
-        {'\r', false, {13}},
-        {127, false, {8}},
-        {'d', false, {'d'}},
-        {'K', false, {75}},        // the same code as the left arrow's own
-        {'7', false, {'7'}},
-        {0, false, {}},            // would read as a two-code prefix
-        {0x00F1, false, {164}},    // n with tilde: its code-page byte
-        {0x4E2D, false, {}},       // a character the code page lacks
+        {KEY_LEFT, true, {224, 75}}, {KEY_RIGHT, true, {224, 77}},
+        {KEY_UP, true, {224, 72}},   {KEY_DOWN, true, {224, 80}},
+        {KEY_ENTER, true, {13}},     {KEY_BACKSPACE, true, {8}},
+        {KEY_F(5), true, {}},  // unknown keys are no key at all
+        {KEY_RESIZE, true, {}},      {'\n', false, {13}},
+        {'\r', false, {13}},         {127, false, {8}},
+        {'d', false, {'d'}},         {'K', false, {75}},  // the same code as the left arrow's own
+        {'7', false, {'7'}},         {0, false, {}},      // would read as a two-code prefix
+        {0x00F1, false, {164}},                           // n with tilde: its code-page byte
+        {0x4E2D, false, {}},                              // a character the code page lacks
     };
     for (const Case& c : cases) {
         EXPECT_EQ(codes(c.key, c.function_key), c.expected) << c.key;
@@ -58,8 +51,8 @@ TEST(TerminalType, UsableOnlyWithCursorAddressingAndClearing) {
         bool usable;
     };
     const Case cases[] = {
-        {"xterm", true}, {"xterm-256color", true}, {"linux", true}, {"vt100", true},
-        {"dumb", false}, {"voltara-no-such-terminal", false},
+        {"xterm", true}, {"xterm-256color", true}, {"linux", true},
+        {"vt100", true}, {"dumb", false},          {"voltara-no-such-terminal", false},
     };
     for (const Case& c : cases) {
         setenv("TERM", c.term, 1);

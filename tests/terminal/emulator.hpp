@@ -10,8 +10,8 @@ namespace render_test {
 class Emulator {
 public:
     struct Cell {
-        char32_t glyph;   // a blank cell reads as ' ', never as 0
-        int fg;           // palette index, or -1 for the terminal's default
+        char32_t glyph;  // a blank cell reads as ' ', never as 0
+        int fg;          // palette index, or -1 for the terminal's default
         int bg;
         bool bold;
         bool reverse;

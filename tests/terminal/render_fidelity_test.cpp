@@ -25,13 +25,13 @@
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
 #include "console/screen.hpp"
-#include "terminal/terminal.hpp"
 #include "emulator.hpp"
-#include "flow/campaign_player.hpp"
 #include "flight/despegar.hpp"
 #include "flight/vuelo.hpp"
+#include "flow/campaign_player.hpp"
 #include "flow/estado.hpp"
 #include "flow/programa.hpp"
+#include "terminal/terminal.hpp"
 
 // Last: curses' macros must not meet the model's member names.
 #define NCURSES_NOMACROS
@@ -115,17 +115,15 @@ constexpr StandIn kLineDrawing[] = {
     {196, 'q'}, {205, 'q'},                          // horizontal
     {179, 'x'}, {186, 'x'},                          // vertical
     {195, 't'}, {204, 't'}, {198, 't'}, {199, 't'},  // tees
-    {180, 'u'}, {185, 'u'}, {181, 'u'}, {182, 'u'},
-    {193, 'v'}, {202, 'v'}, {207, 'v'}, {208, 'v'},
-    {194, 'w'}, {203, 'w'}, {209, 'w'}, {210, 'w'},
-    {197, 'n'}, {206, 'n'}, {215, 'n'}, {216, 'n'},  // crossings
-    {219, '0'}, {254, '0'},                          // block
-    {176, 'h'}, {177, 'a'}, {178, 'a'},              // shades
+    {180, 'u'}, {185, 'u'}, {181, 'u'}, {182, 'u'}, {193, 'v'}, {202, 'v'}, {207, 'v'}, {208, 'v'},
+    {194, 'w'}, {203, 'w'}, {209, 'w'}, {210, 'w'}, {197, 'n'}, {206, 'n'}, {215, 'n'}, {216, 'n'},  // crossings
+    {219, '0'}, {254, '0'},                                                                          // block
+    {176, 'h'}, {177, 'a'}, {178, 'a'},                                                              // shades
     {241, 'g'}, {248, 'f'}, {249, '~'}, {250, '~'},  // plus-minus, degree, bullets
     {242, 'z'}, {243, 'y'}, {227, '{'}, {156, '}'},  // >=, <=, pi, pound
     {4, '`'},                                        // diamond
-    {16, '+'}, {26, '+'}, {17, ','}, {27, ','},      // arrows
-    {24, '-'}, {30, '-'}, {25, '.'}, {31, '.'},
+    {16, '+'},  {26, '+'},  {17, ','},  {27, ','},   // arrows
+    {24, '-'},  {30, '-'},  {25, '.'},  {31, '.'},
 };
 
 // What this terminal shows for each ACS letter: curses draws them all on a
@@ -162,13 +160,12 @@ struct CodePageGlyph {
     char32_t glyph;
 };
 constexpr CodePageGlyph kGameGlyphs[] = {
-    {3, U'\u2665'},   // heart
-    {31, U'\u25BC'},  // falling triangle
+    {3, U'\u2665'},                                                          // heart
+    {31, U'\u25BC'},                                                         // falling triangle
     {130, U'\u00E9'}, {160, U'\u00E1'}, {162, U'\u00F3'}, {164, U'\u00F1'},  // e a o n
     {173, U'\u00A1'}, {175, U'\u00BB'},                                      // inverted !, >>
     {179, U'\u2502'}, {186, U'\u2551'}, {187, U'\u2557'}, {188, U'\u255D'},  // lines and corners
-    {196, U'\u2500'}, {200, U'\u255A'}, {201, U'\u2554'}, {205, U'\u2550'},
-    {207, U'\u2567'},
+    {196, U'\u2500'}, {200, U'\u255A'}, {201, U'\u2554'}, {205, U'\u2550'}, {207, U'\u2567'},
     {219, U'\u2588'}, {220, U'\u2584'}, {221, U'\u258C'}, {223, U'\u2580'},  // blocks
     {241, U'\u00B1'}, {254, U'\u25A0'},                                      // plus-minus, square
 };
@@ -259,8 +256,8 @@ private:
     void report(const console::Screen& s, const std::string& what) {
         if (++reported_ > report_limit) return;
         std::ostringstream o;
-        o << "render " << renders << ": " << what << "\nmodel (colour " << s.background() << "/"
-          << s.foreground() << "):\n"
+        o << "render " << renders << ": " << what << "\nmodel (colour " << s.background() << "/" << s.foreground()
+          << "):\n"
           << s.text();
         ADD_FAILURE() << o.str();
     }
@@ -282,10 +279,10 @@ private:
                 const Pen got{cell.fg, cell.bg, cell.bold};
                 if (cell.glyph != want || cell.width != 1 || got != pen || cell.reverse) {
                     std::ostringstream o;
-                    o << "cell (row " << r << ", col " << c << ") byte " << int{byte} << ": want "
-                      << hex(want) << " fg " << pen.fg << " bg " << pen.bg << (pen.bold ? " bold" : "")
-                      << ", shows " << hex(cell.glyph) << " fg " << got.fg << " bg " << got.bg
-                      << (got.bold ? " bold" : "") << (cell.reverse ? " reverse" : "")
+                    o << "cell (row " << r << ", col " << c << ") byte " << int{byte} << ": want " << hex(want)
+                      << " fg " << pen.fg << " bg " << pen.bg << (pen.bold ? " bold" : "") << ", shows "
+                      << hex(cell.glyph) << " fg " << got.fg << " bg " << got.bg << (got.bold ? " bold" : "")
+                      << (cell.reverse ? " reverse" : "")
                       << (cell.width != 1 ? " width " + std::to_string(cell.width) : "");
                     report(s, o.str());
                     bad = true;
@@ -312,9 +309,8 @@ private:
         } else if (cursor) {
             const VTermPos at = emu_.cursor();
             if (at.row != s.cursor_y() || at.col != s.cursor_x()) {
-                report(s, "cursor at (" + std::to_string(at.row) + ", " + std::to_string(at.col) +
-                              "), model's at (" + std::to_string(s.cursor_y()) + ", " +
-                              std::to_string(s.cursor_x()) + ")");
+                report(s, "cursor at (" + std::to_string(at.row) + ", " + std::to_string(at.col) + "), model's at (" +
+                              std::to_string(s.cursor_y()) + ", " + std::to_string(s.cursor_x()) + ")");
                 bad = true;
             }
         }
@@ -455,10 +451,21 @@ TEST_P(RenderFidelity, TheWatchSeesEveryKindOfDifference) {
     const Case cases[] = {
         // Cursor and pen saved and restored around each (DECSC, DECRC), so
         // that curses' idea of the terminal's state stays true.
-        {"a wrong glyph", "\x1b" "7\x1b[3;6HZ\x1b" "8", "cell (row 2, col 5) byte 32"},
-        {"a wrong background in the last cell", "\x1b" "7\x1b[25;80H\x1b[45m \x1b" "8",
+        {"a wrong glyph",
+         "\x1b"
+         "7\x1b[3;6HZ\x1b"
+         "8",
+         "cell (row 2, col 5) byte 32"},
+        {"a wrong background in the last cell",
+         "\x1b"
+         "7\x1b[25;80H\x1b[45m \x1b"
+         "8",
          "cell (row 24, col 79)"},
-        {"bold text", "\x1b" "7\x1b[3;6H\x1b[1m \x1b" "8", " bold"},
+        {"bold text",
+         "\x1b"
+         "7\x1b[3;6H\x1b[1m \x1b"
+         "8",
+         " bold"},
         {"a bell", "\a", "a bell the model never rang"},
         // Last: the renderer believes the cursor hidden and never hides it again.
         {"a cursor that shows", "\x1b[?25h", "cursor shows"},
@@ -514,8 +521,7 @@ TEST_P(RenderFidelity, EveryScreenOfACampaignShowsTheModel) {
     bool ended = false;
     try {
         ended = flow::programa() == 0;
-    } catch (const console::EndOfInput&) {
-    }
+    } catch (const console::EndOfInput&) {}
     EXPECT_TRUE(ended);
     EXPECT_EQ(registro.Rango, 101);
     EXPECT_EQ(f_->checked->bad_renders, 0) << "of " << f_->checked->renders << " renders";

@@ -52,9 +52,9 @@ TEST(DomKeys, NamedKeysGiveTheTerminalsCodes) {
         int curses_key;
     };
     const Case cases[] = {
-        {"ArrowLeft", KEY_LEFT}, {"ArrowRight", KEY_RIGHT}, {"ArrowUp", KEY_UP},       {"ArrowDown", KEY_DOWN},
-        {"Home", KEY_HOME},      {"End", KEY_END},          {"PageUp", KEY_PPAGE},     {"PageDown", KEY_NPAGE},
-        {"Insert", KEY_IC},      {"Delete", KEY_DC},        {"Enter", KEY_ENTER},      {"Backspace", KEY_BACKSPACE},
+        {"ArrowLeft", KEY_LEFT}, {"ArrowRight", KEY_RIGHT}, {"ArrowUp", KEY_UP},   {"ArrowDown", KEY_DOWN},
+        {"Home", KEY_HOME},      {"End", KEY_END},          {"PageUp", KEY_PPAGE}, {"PageDown", KEY_NPAGE},
+        {"Insert", KEY_IC},      {"Delete", KEY_DC},        {"Enter", KEY_ENTER},  {"Backspace", KEY_BACKSPACE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(web_codes(c.name), terminal_codes(c.curses_key, true)) << c.name;
@@ -84,9 +84,29 @@ TEST(DomKeys, EveryCharacterGivesTheTerminalsCodes) {
 }
 
 TEST(DomKeys, OtherKeysAreNoKey) {
-    for (const char* name : {"", "Tab", "Escape", "F1", "F12", "Shift", "Control", "Alt", "AltGraph", "Meta",
-                             "CapsLock", "Dead", "Unidentified", "ContextMenu", "AudioVolumeUp", "ab", "\x7f",
-                             "\x1b", "\t", "\xc3", "\xc3\xb1\xc3\xb1", "\xff", "\xe2\x82"}) {
+    for (const char* name : {"",
+                             "Tab",
+                             "Escape",
+                             "F1",
+                             "F12",
+                             "Shift",
+                             "Control",
+                             "Alt",
+                             "AltGraph",
+                             "Meta",
+                             "CapsLock",
+                             "Dead",
+                             "Unidentified",
+                             "ContextMenu",
+                             "AudioVolumeUp",
+                             "ab",
+                             "\x7f",
+                             "\x1b",
+                             "\t",
+                             "\xc3",
+                             "\xc3\xb1\xc3\xb1",
+                             "\xff",
+                             "\xe2\x82"}) {
         EXPECT_EQ(web_codes(name), std::vector<int>{}) << '"' << name << '"';
     }
 }

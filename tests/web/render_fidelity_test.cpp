@@ -93,8 +93,7 @@ TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
     bool ended = false;
     try {
         ended = flow::programa() == 0;
-    } catch (const console::EndOfInput&) {
-    }
+    } catch (const console::EndOfInput&) {}
     console::install({});
 
     EXPECT_TRUE(ended);

@@ -235,8 +235,7 @@ TEST(ConsoleRender, EveryScreenOfACampaignShowsTheModelInOneWritePerFrame) {
     bool ended = false;
     try {
         ended = flow::programa() == 0;
-    } catch (const console::EndOfInput&) {
-    }
+    } catch (const console::EndOfInput&) {}
     EXPECT_TRUE(ended);
     EXPECT_EQ(registro.Rango, 101);
     std::printf("campaign: %ld renders, %lld WriteConsoleOutputW calls\n", f.checked.renders, f.real.writes());
@@ -382,9 +381,11 @@ TEST(ConsoleKeys, KeysReachTheGameAsTheConsoleDeliveredThem) {
     INPUT_RECORD menu{};
     menu.EventType = MENU_EVENT;
     ASSERT_TRUE(in.send({
-        key(VK_LEFT, 0), key(VK_LEFT, 0, false),
+        key(VK_LEFT, 0),
+        key(VK_LEFT, 0, false),
         mouse,
-        key('D', L'd'), key('D', L'd', false),
+        key('D', L'd'),
+        key('D', L'd', false),
         focus,
         key(VK_RETURN, L'\r'),
         menu,
