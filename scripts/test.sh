@@ -11,13 +11,16 @@ cd "$(dirname "$0")/.."
 # man-db, devscripts (hardening-check) and lintian check the install and the
 # package.
 bash scripts/deps.sh cmake ninja-build g++ libncurses-dev dpkg-dev file \
-  clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
+  clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
   tmux valgrind locales groff man-db devscripts lintian
 
 jobs=$(nproc)
 # The normal build: the binary the real-terminal tests run, and the benchmarks.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
 cmake --build build/release -j "$jobs"
+
+# The machines' review: one format, and clang-tidy clean.
+bash scripts/check-code.sh build/release
 
 # The page and the browser's test programs (emscripten), and the browser
 # and node, for the web.* tests that play the page in headless Chromium.

@@ -13,6 +13,8 @@ namespace {
 
 bool has_string(const char* capname) {
     const char* s = tigetstr(const_cast<char*>(capname));
+    // Curses' own answer for a capability that is not a string.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return s != nullptr && s != reinterpret_cast<char*>(-1) && *s != '\0';
 }
 

@@ -207,6 +207,8 @@ void install_handlers() {
 // delays ("$<5>"), which only curses knows how to send.
 void append_reset(const char* capname) {
     const char* s = tigetstr(const_cast<char*>(capname));
+    // Curses' own answer for a capability that is not a string.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
     for (; *s; ++s) {
         if (s[0] == '$' && s[1] == '<') {
