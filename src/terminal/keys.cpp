@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <deque>
 
-#include "console/cp437.hpp"
+#include "console/key_codes.hpp"
 #include "terminal/terminal.hpp"
 
 namespace console {
@@ -38,39 +38,20 @@ constexpr KeyRow kFunctionKeys[] = {
 // input has ended (a closed or vanished terminal reads nothing for ever).
 constexpr int kMaxEmptyReads = 3;
 
-KeyCodes one(int code) {
-    KeyCodes k;
-    k.codes[0] = code;
-    k.count = 1;
-    return k;
-}
-
 }  // namespace
 
 KeyCodes decode_key(int key, bool function_key) {
     if (function_key) {
         for (const KeyRow& row : kFunctionKeys) {
             if (row.key != key) continue;
-            KeyCodes k = one(row.first);
-            if (row.second >= 0) {
-                k.codes[1] = row.second;
-                k.count = 2;
-            }
-            return k;
+            return row.second >= 0 ? KeyCodes{{row.first, row.second}, 2} : KeyCodes::one(row.first);
         }
         return {};
     }
-    if (key == '\n' || key == '\r') return one(kKeyEnter);
-    if (key == 127 || key == 8) return one(kKeyBackspace);
-    // A NUL would read as the prefix of a two-code key.
+    // Characters are Unicode: those of code page 437 become their byte, as
+    // the console delivered them.
     if (key <= 0) return {};
-    if (key < 128) return one(key);
-    // Beyond ASCII, the character as the console's code page has it: an
-    // n with tilde typed on a Unicode terminal is byte 164, as it was there.
-    for (int byte = 128; byte < 256; ++byte) {
-        if (static_cast<int>(cp437_unicode(static_cast<std::uint8_t>(byte))) == key) return one(byte);
-    }
-    return {};
+    return codes_of_character(static_cast<char32_t>(key));
 }
 
 struct TerminalKeys::Impl {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "console/key_codes.hpp"
 #include "console/seams.hpp"
 
 struct screen;  // curses' SCREEN
@@ -61,10 +62,6 @@ private:
 // prefix and code. `function_key` says whether curses reported a key code
 // (KEY_LEFT ...) rather than a character; characters are Unicode, and those
 // of code page 437 arrive as their byte there, as the console delivered them.
-struct KeyCodes {
-    std::array<int, 2> codes{};
-    int count = 0;
-};
 KeyCodes decode_key(int key, bool function_key);
 
 // Thrown out of the game by a wait or a read after SIGINT, SIGTERM, SIGHUP

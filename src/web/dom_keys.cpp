@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/cp437.hpp"
+#include "console/key_codes.hpp"
 #include "console/seams.hpp"
 
 namespace web {
@@ -30,13 +30,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"Enter", console::kKeyEnter, -1},
     {"Backspace", console::kKeyBackspace, -1},
 };
-
-KeyCodes one(int code) {
-    KeyCodes k;
-    k.codes[0] = code;
-    k.count = 1;
-    return k;
-}
 
 // The one code point of a UTF-8 text, or -1 when the text is not exactly
 // one well-formed character.
@@ -74,24 +67,13 @@ long single_code_point(std::string_view s) {
 KeyCodes decode_dom_key(std::string_view key) {
     for (const NamedKey& row : kNamedKeys) {
         if (row.name != key) continue;
-        KeyCodes k = one(row.first);
-        if (row.second >= 0) {
-            k.codes[1] = row.second;
-            k.count = 2;
-        }
-        return k;
+        return row.second >= 0 ? KeyCodes{{row.first, row.second}, 2} : KeyCodes::one(row.first);
     }
     const long cp = single_code_point(key);
     // A NUL would read as the prefix of a two-code key; other control
     // characters are no key a keyboard event names.
     if (cp < 32 || cp == 127) return {};
-    if (cp < 128) return one(static_cast<int>(cp));
-    // Beyond ASCII, the character as the console's code page has it: an n
-    // with tilde is byte 164, as it was there.
-    for (int byte = 128; byte < 256; ++byte) {
-        if (static_cast<long>(console::cp437_unicode(static_cast<std::uint8_t>(byte))) == cp) return one(byte);
-    }
-    return {};
+    return console::codes_of_character(static_cast<char32_t>(cp));
 }
 
 std::string named_keys() {

@@ -6,16 +6,14 @@
 // as the terminal does for the same keys.
 //
 // No emscripten header here: the table is tested natively.
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "console/key_codes.hpp"
+
 namespace web {
 
-struct KeyCodes {
-    std::array<int, 2> codes{};
-    int count = 0;
-};
+using console::KeyCodes;
 
 // None, one or two codes (an extended key's prefix 224 and its own code).
 KeyCodes decode_dom_key(std::string_view key);

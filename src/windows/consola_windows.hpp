@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/key_codes.hpp"
 #include "console/seams.hpp"
 
 namespace console {
@@ -80,10 +81,6 @@ private:
 // prefix and code. Key releases are no key; characters are Unicode, and
 // those of code page 437 arrive as their byte there, as the console's
 // _getch delivered them.
-struct KeyCodes {
-    std::array<int, 2> codes{};
-    int count = 0;
-};
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event);
 
 // Thrown out of the game by a wait or a read after Ctrl-C, Ctrl-Break or the

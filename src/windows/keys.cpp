@@ -1,5 +1,5 @@
 // Console keys: key events turned into the console's key codes.
-#include "console/cp437.hpp"
+#include "console/key_codes.hpp"
 #include "windows/consola_windows.hpp"
 
 namespace console::win {
@@ -16,37 +16,17 @@ constexpr ExtendedKey kExtendedKeys[] = {
     {VK_END, 79},        {VK_PRIOR, 73},        {VK_NEXT, 81},   {VK_INSERT, 82},     {VK_DELETE, 83},
 };
 
-KeyCodes one(int code) {
-    KeyCodes k;
-    k.codes[0] = code;
-    k.count = 1;
-    return k;
-}
-
 }  // namespace
 
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event) {
     if (!event.bKeyDown) return {};
     for (const ExtendedKey& key : kExtendedKeys) {
-        if (key.virtual_key != event.wVirtualKeyCode) continue;
-        KeyCodes k = one(kKeyPrefix);
-        k.codes[1] = key.code;
-        k.count = 2;
-        return k;
+        if (key.virtual_key == event.wVirtualKeyCode) return KeyCodes::extended(key.code);
     }
-    const int ch = event.uChar.UnicodeChar;
-    if (ch == '\r' || ch == '\n') return one(kKeyEnter);
-    if (ch == 127 || ch == 8) return one(kKeyBackspace);
-    // No character: a shift or control key alone, a function key. A NUL
-    // would read as a two-code prefix.
-    if (ch <= 0) return {};
-    if (ch < 128) return one(ch);
-    // Beyond ASCII, the character as the console's code page has it: an
-    // n with tilde is byte 164, as _getch gave it.
-    for (int byte = 128; byte < 256; ++byte) {
-        if (static_cast<int>(cp437_unicode(static_cast<std::uint8_t>(byte))) == ch) return one(byte);
-    }
-    return {};
+    // No character (a shift or control key alone, a function key) is no
+    // key; characters are Unicode, and those of code page 437 become their
+    // byte, as _getch gave it.
+    return codes_of_character(static_cast<char32_t>(event.uChar.UnicodeChar));
 }
 
 bool ConsoleKeys::poll() {
