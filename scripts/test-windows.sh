@@ -9,7 +9,9 @@ bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw
 
 # The game and its zip, as a player gets them; then the tests beside them.
 bash scripts/windows.sh
-cmake -S . -B build/windows -DVOLTARA_TESTS=ON >/dev/null
+# The real-terminal helpers' launcher, a program of this machine.
+g++ -std=c++20 -O2 -Wall -Wextra -Werror tests/terminal/launcher.cpp -o build/windows/launcher
+cmake -S . -B build/windows -DVOLTARA_TESTS=ON -DVOLTARA_LAUNCHER="$PWD/build/windows/launcher" >/dev/null
 cmake --build build/windows -j "$(nproc)"
 
 # The tests stop their wine server themselves; this is for a run cut short.

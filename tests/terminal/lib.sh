@@ -5,7 +5,8 @@
 # the signal it died of.
 #
 # A test script sources this file and is run as
-# `bash script.sh PROGRAM LAUNCHER`, LAUNCHER the launcher's binary.
+# `bash script.sh PROGRAM LAUNCHER`, LAUNCHER the launcher's binary (or
+# VOLTARA_LAUNCHER in the environment).
 # Every wait has a deadline, so a game that hangs fails the test.
 #
 # Several games can run at once, one per session: the helpers act on the
@@ -15,7 +16,9 @@
 set -u
 
 VOLTARA=$(realpath "${1:?usage: bash $0 /path/to/voltara /path/to/launcher}")
-LAUNCHER=$(realpath "${2:?usage: bash $0 /path/to/voltara /path/to/launcher}")
+# The launcher may also come from the environment, for scripts whose own
+# arguments follow the program (the Windows build's, which cannot build it).
+LAUNCHER=$(realpath "${VOLTARA_LAUNCHER:-${2:?usage: bash $0 /path/to/voltara /path/to/launcher}}")
 # The tests' own string handling counts characters, not bytes.
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE

@@ -395,8 +395,10 @@ TEST(ConsoleKeys, KeysReachTheGameAsTheConsoleDeliveredThem) {
         key(VK_BACK, 8),
     }));
     const std::vector<int> expected = {224, 75, 'd', 13, 164, 224, 73, 8};
+    // Taken as a flight takes them, a poll before each read: at a wait for
+    // the player the console layer would keep Page Up for scrolling back.
     std::vector<int> got;
-    for (std::size_t i = 0; i < expected.size(); ++i) got.push_back(console::leer_tecla());
+    for (std::size_t i = 0; i < expected.size() && console::hay_tecla(); ++i) got.push_back(console::leer_tecla());
     EXPECT_EQ(got, expected);
     EXPECT_FALSE(console::hay_tecla());
 }

@@ -18,4 +18,7 @@ if ! wait_file "$(records)/status" 240; then
 fi
 cat "$output"
 cat "$(records)/stderr" >&2
-exit "$(cat "$(records)/status")"
+# The launcher wrote "exit N" or "signal N".
+read -r how code < "$(records)/status"
+[[ $how == exit ]] || fail "$(basename "$VOLTARA") ended by $how $code"
+exit "$code"

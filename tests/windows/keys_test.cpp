@@ -15,7 +15,7 @@ std::vector<int> codes(WORD virtual_key, wchar_t ch, bool down) {
     e.wRepeatCount = 1;
     e.wVirtualKeyCode = virtual_key;
     e.uChar.UnicodeChar = ch;
-    const console::win::KeyCodes k = decode_key_event(e);
+    const console::KeyCodes k = decode_key_event(e);
     return {k.codes.begin(), k.codes.begin() + k.count};
 }
 

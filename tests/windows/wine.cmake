@@ -14,6 +14,16 @@ set(VOLTARA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "The scratch wine pre
 # No debug chatter, and no offer to download .NET or a browser engine.
 set(VOLTARA_WINE_ENV WINEPREFIX=${VOLTARA_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
 
+# The real-terminal helpers (tests/terminal/lib.sh) start each program under
+# the launcher, a program of this machine's that records how it ended; a
+# build for Windows cannot make it, so it comes built from outside.
+set(VOLTARA_LAUNCHER "" CACHE FILEPATH "The real-terminal tests' launcher, built for this machine")
+if(NOT VOLTARA_LAUNCHER)
+  message(FATAL_ERROR "Set VOLTARA_LAUNCHER to a native build of tests/terminal/launcher.cpp "
+                      "(scripts/test-windows.sh makes one)")
+endif()
+list(APPEND VOLTARA_WINE_ENV VOLTARA_LAUNCHER=${VOLTARA_LAUNCHER})
+
 # Test programs named by their target run through wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VOLTARA_WINE})
 
