@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/aviso.hpp"
 #include "console/cp437.hpp"
 #include "console/screen.hpp"
 #include "terminal/terminal.hpp"
@@ -91,51 +92,6 @@ std::vector<std::pair<std::uint8_t, chtype>> line_drawing() {
 }
 
 bool utf8_locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
-// Splits the notice into lines no wider than the terminal, counting
-// characters (every character of the notice is one cell wide).
-template <typename String>
-std::vector<String> wrap(const String& text, int width) {
-    std::vector<String> lines;
-    String line;
-    const auto w = static_cast<std::size_t>(width);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find(' ', i);
-        if (end == String::npos) end = text.size();
-        String word = text.substr(i, end - i);
-        i = end + 1;
-        std::size_t need = line.empty() ? word.size() : line.size() + 1 + word.size();
-        if (!line.empty() && need > w) {
-            lines.push_back(line);
-            line.clear();
-        }
-        if (!line.empty()) line += ' ';
-        line += word;
-        while (line.size() > w) {
-            lines.push_back(line.substr(0, w));
-            line.erase(0, w);
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
-// The notice's fixed words around the sizes: with its accents and n with
-// tilde where the terminal shows Unicode, plain letters elsewhere.
-constexpr const wchar_t* kNoticeUnicode[] = {L"Ventana demasiado peque\u00F1a: agr\u00E1ndela a ",
-                                             L" o m\u00E1s (ahora ", L")."};
-constexpr const char* kNoticeAscii[] = {"Ventana demasiado pequena: agrandela a ", " o mas (ahora ", ")."};
-
-template <typename String>
-String notice_text(const typename String::value_type* const (&words)[3], int rows, int width, int height) {
-    auto number = [](int n) {
-        const std::string digits = std::to_string(n);
-        return String(digits.begin(), digits.end());
-    };
-    const String x(1, 'x');
-    return words[0] + number(kColumns) + x + number(rows) + words[1] + number(width) + x + number(height) + words[2];
-}
 
 constexpr int kUnknown = -1;
 
@@ -249,15 +205,14 @@ void CursesRenderer::show_notice(int rows) {
     int height, width;
     getmaxyx(stdscr, height, width);
     werase(stdscr);
-    if (m.unicode) {
-        const auto lines = wrap(notice_text<std::wstring>(kNoticeUnicode, rows, width, height), std::max(width, 1));
-        for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
-            mvwaddnwstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), width);
-        }
-    } else {
-        const auto lines = wrap(notice_text<std::string>(kNoticeAscii, rows, width, height), std::max(width, 1));
-        for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
-            mvwaddnstr(stdscr, i, 0, lines[static_cast<std::size_t>(i)].c_str(), width);
+    const auto lines = lineas(aviso_ventana(rows, width, height), width);
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
+        const std::u32string& line = lines[static_cast<std::size_t>(i)];
+        if (m.unicode) {
+            const std::wstring wide(line.begin(), line.end());
+            mvwaddnwstr(stdscr, i, 0, wide.c_str(), width);
+        } else {
+            mvwaddnstr(stdscr, i, 0, en_ascii(line).c_str(), width);
         }
     }
     leaveok(stdscr, TRUE);

@@ -163,10 +163,6 @@ private:
 // Milliseconds of a clock that never goes back.
 long long now_ms();
 
-// The text of the small-window notice, for a window of `width` x `height`
-// that needs 80 x `rows`.
-std::wstring notice_text(int rows, int width, int height);
-
 // Runs the game in the console of standard input and output and gives the
 // console back as it found it, whatever way the game ends. Returns 0 when
 // the game returns or its input ends; 1 (with one line on standard error)

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/aviso.hpp"
 #include "console/cp437.hpp"
 #include "console/screen.hpp"
 #include "windows/consola_windows.hpp"
@@ -23,38 +24,7 @@ bool same_cell(const CHAR_INFO& a, const CHAR_INFO& b) {
     return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
 }
 
-// Splits the notice into lines no wider than the window.
-std::vector<std::wstring> wrap(const std::wstring& text, std::size_t width) {
-    std::vector<std::wstring> lines;
-    std::wstring line;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find(L' ', i);
-        if (end == std::wstring::npos) end = text.size();
-        const std::wstring word = text.substr(i, end - i);
-        i = end + 1;
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines.push_back(line);
-            line.clear();
-        }
-        if (!line.empty()) line += L' ';
-        line += word;
-        while (line.size() > width) {
-            lines.push_back(line.substr(0, width));
-            line.erase(0, width);
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 }  // namespace
-
-std::wstring notice_text(int rows, int width, int height) {
-    return L"Ventana demasiado peque\u00f1a: agr\u00e1ndela a " + std::to_wstring(kColumns) + L"x" +
-           std::to_wstring(rows) + L" o m\u00e1s (ahora " + std::to_wstring(width) + L"x" + std::to_wstring(height) +
-           L").";
-}
 
 ConsoleRenderer::ConsoleRenderer(HANDLE buffer) : out_(buffer) {}
 
@@ -108,11 +78,12 @@ void ConsoleRenderer::show_notice(int rows) {
     fit_buffer(w, rows);
     show_cursor(false);
     clear_window(w, kNoticeAttributes);
-    const auto lines =
-        wrap(notice_text(rows, w.width, w.height), static_cast<std::size_t>(std::max<SHORT>(w.width, 1)));
+    const auto lines = lineas(aviso_ventana(rows, w.width, w.height), w.width);
     for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(w.height); ++i) {
+        // The notice's letters are all in the Basic Multilingual Plane.
+        const std::wstring line(lines[i].begin(), lines[i].end());
         DWORD done = 0;
-        WriteConsoleOutputCharacterW(out_, lines[i].data(), static_cast<DWORD>(lines[i].size()),
+        WriteConsoleOutputCharacterW(out_, line.data(), static_cast<DWORD>(line.size()),
                                      COORD{w.left, static_cast<SHORT>(w.top + static_cast<SHORT>(i))}, &done);
     }
     drawn_ = w;
