@@ -76,7 +76,9 @@ struct Mision {
     std::optional<Pregunta> pregunta;
 };
 
-// One mission per block, in the order of its fields.
+// One mission per block, in the order of its fields. In the menu entries
+// byte 241 is a plus-minus sign and 207 a currency sign; in the questions
+// 164 is the n with a tilde of "ano".
 // clang-format off
 inline constexpr auto kMisiones = std::to_array<Mision>({
     {"Mission +", INT_MIN, 4, INT_MIN, true, INT_MIN,
