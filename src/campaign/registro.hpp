@@ -1,6 +1,7 @@
 #pragma once
 // The campaign record: one campaign lives for the whole program run and is
-// never saved. A test starts a new campaign with `registro = {}`.
+// never saved. A new run starts it afresh, with the rest of the run's state,
+// through flow::nueva_partida.
 
 namespace campaign {
 

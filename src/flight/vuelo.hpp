@@ -1,8 +1,8 @@
 #pragma once
 // The flight's state: it lives for the whole program run and carries over
 // from one sortie to the next; only a new sortie puts the plane back at its
-// start. A test starts afresh with `vuelo = {}`, which also restarts the
-// enemy sequence.
+// start. A new run starts it afresh, enemy sequence included, through
+// flow::nueva_partida.
 #include <cstdint>
 
 #include "flight/enemigos.hpp"

@@ -4,15 +4,19 @@
 // The start values match no option.
 #include <array>
 
+#include "flow/misiones.hpp"
+
 namespace flow {
 
 struct Flujo {
-    int eleccion = 0;                   // main menu
-    int mision = 0;                     // mission menu
-    int orden = 0;                      // orders, shared by the four missions
-    std::array<int, 4> respuesta{};     // the offer of each debriefing
-    std::array<int, 3> contestacion{};  // the answer to each question
-    int preguntas = 0;                  // questions asked in this run
+    int eleccion = 0;  // main menu
+    int mision = 0;    // mission menu
+    int orden = 0;     // orders, shared by all the missions
+    // One per row of the mission table: the offer of its debriefing, the
+    // answer to its question.
+    std::array<int, kMisiones.size()> respuesta{};
+    std::array<int, kMisiones.size()> contestacion{};
+    int preguntas = 0;  // questions asked in this run
 };
 
 inline Flujo flujo;

@@ -1,13 +1,9 @@
 #include "flow/informes.hpp"
 
-#include <array>
-#include <span>
-#include <string_view>
-
 #include "campaign/registro.hpp"
 #include "console/consola.hpp"
-#include "flow/dibujos.hpp"
 #include "flow/estado.hpp"
+#include "flow/misiones.hpp"
 #include "flow/pantallas.hpp"
 
 namespace flow {
@@ -17,37 +13,16 @@ using campaign::registro;
 
 namespace {
 
-struct Pregunta {
-    const char* linea_1;
-    const char* linea_2;  // nullptr: a one-line question
-    int correcta;
-};
+// The questions go strictly in the table's order, each once: a debriefing
+// takes its offer only when as many questions have been asked as the
+// missions before it carry.
+int preguntas_antes(std::size_t i) {
+    int n = 0;
+    for (std::size_t j = 0; j < i; ++j) n += kMisiones[j].pregunta.has_value();
+    return n;
+}
 
-// Byte 164 is the n with a tilde of "ano".
-const std::array<Pregunta, 3> kPreguntas = {{
-    {"En que a\xA4o se inicio la segunda guerra mundial?", nullptr, 1939},
-    {"En que a\xA4o termino la segunda guerra mundial?", nullptr, 1945},
-    {"En que a\xA4o de la segunda guerra mundial", "Alemania tomo Francia?", 1940},
-}};
-
-struct Informe {
-    const char* color;
-    const char* titulo;
-    std::span<const std::string_view> dibujo;
-    // Asked only when exactly this many questions came before, so the
-    // questions go strictly in order, each once.
-    int preguntas;
-};
-
-const std::array<Informe, 4> kInformes = {{
-    {"34", "MISSION COMPLETADA SOLDADO!", dibujos::bandera, 0},
-    {"C0", "MISSION COMPLETADA CAMARADA!", dibujos::hoz_y_martillo, 1},
-    {"F0", "HI FULHER!", dibujos::escudo, 2},
-    {"F0", "HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!", dibujos::mapa_mundi, 3},
-}};
-
-void preguntar(int q) {
-    const Pregunta& p = kPreguntas[static_cast<std::size_t>(q)];
+void preguntar(std::size_t i, const Pregunta& p) {
     gotoxy(20, 4);
     imprimir("%s", p.linea_1);
     if (p.linea_2) {
@@ -60,7 +35,7 @@ void preguntar(int q) {
     gotoxy(20, 4);
     imprimir("Respuesta:");
     gotoxy(20, 6);
-    int& contestacion = flujo.contestacion[static_cast<std::size_t>(q)];
+    int& contestacion = flujo.contestacion[i];
     leer_numero(contestacion);
     // Right or wrong, the question is used up.
     if (contestacion == p.correcta) {
@@ -107,7 +82,7 @@ void codigo_final() {
 
 // The offer; its prompt is not followed by a discard, so text left on the
 // line answers the question that follows.
-void formular_pregunta(int n, const Informe& inf) {
+void formular_pregunta(std::size_t i) {
     gotoxy(20, 4);
     imprimir("Deseas formular la pregunta?");
     gotoxy(20, 6);
@@ -115,21 +90,21 @@ void formular_pregunta(int n, const Informe& inf) {
     gotoxy(20, 8);
     imprimir("2 - NO");
     gotoxy(20, 10);
-    int& respuesta = flujo.respuesta[static_cast<std::size_t>(n - 1)];
+    int& respuesta = flujo.respuesta[i];
     leer_numero(respuesta);
     limpiar();
-    if (respuesta != 1 || flujo.preguntas != inf.preguntas) return;
-    if (n == 4) {
-        codigo_final();
+    if (respuesta != 1 || flujo.preguntas != preguntas_antes(i)) return;
+    if (const auto& p = kMisiones[i].pregunta) {
+        preguntar(i, *p);
     } else {
-        preguntar(n - 1);
+        codigo_final();
     }
 }
 
 }  // namespace
 
-void informe(int n) {
-    const Informe& inf = kInformes[static_cast<std::size_t>(n - 1)];
+void informe(std::size_t i) {
+    const Informe& inf = kMisiones[i].informe;
     limpiar();
     color(inf.color);
     gotoxy(25, 9);
@@ -139,7 +114,7 @@ void informe(int n) {
     imprimir_linea("\n");
     esperar(2000);
     limpiar();
-    formular_pregunta(n, inf);
+    formular_pregunta(i);
 }
 
 }  // namespace flow

@@ -1,10 +1,11 @@
 #pragma once
-// Debriefings of completed missions, the three history questions they offer
-// in turn, and the completion-code screen of the final debriefing.
+// Debriefings of completed missions, the history questions they offer in
+// turn, and the completion-code screen of the final debriefing.
+#include <cstddef>
 
 namespace flow {
 
-// Debriefing 1 to 3 of the missions, 4 the final one.
-void informe(int n);
+// The debriefing of the mission in row i of the mission table.
+void informe(std::size_t i);
 
 }  // namespace flow

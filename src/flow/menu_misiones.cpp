@@ -16,27 +16,14 @@ using campaign::registro;
 namespace {
 
 constexpr int kSalir = 12;
+static_assert(kMisiones.size() < static_cast<std::size_t>(kSalir), "the way out is no mission's number");
 
 void entradas() {
-    const auto& ms = misiones();
-    for (std::size_t i = 0; i < ms.size(); ++i) {
-        const Mision& m = ms[i];
+    for (std::size_t i = 0; i < kMisiones.size(); ++i) {
+        const Mision& m = kMisiones[i];
         const int r = registro.Rango;
         if (r <= m.listada_sobre) continue;
-        switch (i) {
-        case 0:
-            imprimir("\t\t1 - Mission %c\n\n", 43);
-            break;
-        case 1:
-            imprimir("\t\t2 - Mission %c\n\n", 241);
-            break;
-        case 2:
-            imprimir("\t\t3 - Mission %c\n\n", 241);
-            break;
-        default:
-            imprimir("\t\t4 - Lidera tu ejercito %c\n\n", 207);
-            break;
-        }
+        imprimir("\t\t%d - %s\n\n", static_cast<int>(i + 1), m.entrada);
         if (m.con_estado) {
             if (r > m.completa_sobre) {
                 imprimir("\t\t\t C O M P L E T A D A ");
@@ -55,10 +42,11 @@ void entradas() {
 // A completed mission opens its debriefing; an open one starts; a closed
 // one, like any unlisted choice, does nothing.
 void elegir(int eleccion) {
-    if (eleccion < 1 || eleccion > 4) return;
-    const Mision& m = misiones()[static_cast<std::size_t>(eleccion - 1)];
+    if (eleccion < 1 || static_cast<std::size_t>(eleccion) > kMisiones.size()) return;
+    const auto i = static_cast<std::size_t>(eleccion - 1);
+    const Mision& m = kMisiones[i];
     if (registro.Rango > m.completa_sobre) {
-        informe(eleccion);
+        informe(i);
     } else if (registro.Rango >= m.abierta_desde) {
         jugar_mision(m);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The campaign's hub: the status bar, the four missions and their marks.
+// The campaign's hub: the status bar, the missions and their marks.
 
 namespace flow {
 

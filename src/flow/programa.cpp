@@ -7,6 +7,7 @@
 #include "flow/estado.hpp"
 #include "flow/menu_misiones.hpp"
 #include "flow/pantallas.hpp"
+#include "flow/partida.hpp"
 
 namespace flow {
 
@@ -91,7 +92,11 @@ void despedida() {
 }  // namespace
 
 int programa() {
-    flujo.preguntas = 0;
+    nueva_partida();
+    return partida();
+}
+
+int partida() {
     titulo();
     // The screen is not cleared between passes: a war-bond message stays
     // above the menu drawn below it.

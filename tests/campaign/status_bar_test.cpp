@@ -5,13 +5,14 @@
 #include "campaign/rango.hpp"
 #include "campaign/registro.hpp"
 #include "console/headless.hpp"
+#include "flow/partida.hpp"
 
 using namespace campaign;
 using console::HeadlessConsole;
 
 class StatusBar : public ::testing::Test {
 protected:
-    void SetUp() override { registro = {}; }
+    void SetUp() override { flow::nueva_partida(); }
     HeadlessConsole con;
 };
 

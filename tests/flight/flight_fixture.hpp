@@ -1,15 +1,15 @@
 #pragma once
-// A fresh program run for flight tests: a new campaign, a new flight state
-// and a headless console whose renderer keeps what each render showed, so
+// A fresh program run for flight tests: a new run's state and a headless
+// console whose renderer keeps what each render showed, so
 // that a test sees the enemies that are on screen only during the wait.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "campaign/registro.hpp"
 #include "console/headless.hpp"
 #include "flight/vuelo.hpp"
+#include "flow/partida.hpp"
 
 namespace flight_test {
 
@@ -21,8 +21,7 @@ struct Captura : console::Renderer {
 class FlightTest : public ::testing::Test {
 protected:
     FlightTest() {
-        campaign::registro = {};
-        flight::vuelo = {};
+        flow::nueva_partida();
         console::install({&con.screen, &captura, &con.keys, &con.clock});
     }
 

@@ -3,6 +3,7 @@
 #include "flight/despegar.hpp"
 #include "flight/jugar.hpp"
 #include "flight_fixture.hpp"
+#include "flow/partida.hpp"
 
 using namespace flight;
 using flight_test::FlightTest;
@@ -45,9 +46,8 @@ TEST_F(Plane, ArrowsMoveTwoColumnsUpToTheLimits) {
     };
     const Case cases[] = {{true, 18, 4}, {true, 30, 4}, {false, 15, 70}, {false, 30, 70}, {true, 1, 38}};
     for (const Case& c : cases) {
-        campaign::registro = {};
+        flow::nueva_partida();
         campaign::registro.Num_vidas = 1000;
-        vuelo = {};
         clear_sky();
         for (int i = 0; i < c.presses; ++i) c.left ? con.keys.left() : con.keys.right();
         // One code per tick: the prefix on one tick, the arrow on the next.

@@ -9,6 +9,7 @@
 #include "flight/jugar.hpp"
 #include "flight/vuelo.hpp"
 #include "flight_fixture.hpp"
+#include "flow/partida.hpp"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -90,8 +91,7 @@ TEST(Soak, AMillionTicksAcrossTheFourBands) {
     console::HeadlessConsole con;
     Inspector inspector;
     console::install({&con.screen, &inspector, &con.keys, &inspector});
-    registro = {};
-    vuelo = {};
+    flow::nueva_partida();
     long tick = 0;
     const int keys[] = {'d', 'f', 224, 75, 'd', 224, 77, 'f'};
     con.keys.pilot = [&]() -> std::optional<int> { return keys[tick % 8]; };

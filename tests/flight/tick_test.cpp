@@ -3,6 +3,7 @@
 #include "expected_bands.hpp"
 #include "flight/jugar.hpp"
 #include "flight_fixture.hpp"
+#include "flow/partida.hpp"
 
 using namespace flight;
 using campaign::registro;
@@ -29,8 +30,7 @@ TEST_F(Tick, CrashZoneIsTheFiveInnerColumnsOfTheRowAbove) {
     };
     const Case cases[] = {{0, false}, {1, true}, {3, true}, {5, true}, {6, false}, {-1, false}};
     for (const Case& c : cases) {
-        registro = {};
-        vuelo = {};
+        flow::nueva_partida();
         con.screen.clear();
         clear_sky();
         slot(5) = {vuelo.ix + c.offset, vuelo.iy - 1};
@@ -93,8 +93,7 @@ TEST_F(Tick, TheLaterSlotInTheDrawingOrderWinsASharedCell) {
         {26, 13, 11, 219},  // band 4 draws 11 before 13
     };
     for (const Case& c : cases) {
-        registro = {};
-        vuelo = {};
+        flow::nueva_partida();
         registro.Rango = c.rango;
         clear_sky();
         slot(c.first) = {30, 10};
@@ -111,8 +110,7 @@ TEST_F(Tick, EachBandShowsItsSlotsWithTheirGlyphsAndHidesThemAll) {
     auto cell_of = [](int n) { return 5 * n + 2; };
     for (int rango : {-1, 0, 5, 6, 15, 16, 25, 26, 100, 101}) {
         SCOPED_TRACE("Rango " + std::to_string(rango));
-        registro = {};
-        vuelo = {};
+        flow::nueva_partida();
         con.screen.clear();
         registro.Rango = rango;
         for (int n = 1; n <= kSlots; ++n) slot(n) = {cell_of(n), 10};
@@ -136,8 +134,7 @@ TEST_F(Tick, OnASharedCellTheLaterSlotInTheDrawingOrderShows) {
             for (std::size_t j = i + 1; j < b.drawing.size(); ++j) {
                 const int first = b.drawing[i], last = b.drawing[j];
                 if (glyph_of(b, first) == glyph_of(b, last)) continue;
-                registro = {};
-                vuelo = {};
+                flow::nueva_partida();
                 registro.Rango = b.from;
                 clear_sky();
                 slot(first) = {30, 10};
@@ -190,8 +187,7 @@ TEST_F(Tick, SlotsJoiningABandAreDrawnUnseenAndReturnAtOnce) {
 
 TEST_F(Tick, Slot13CostsAHeartUnseenOnTheSixteenthTick) {
     for (int ix : {46, 48}) {
-        registro = {};
-        vuelo = {};
+        flow::nueva_partida();
         vuelo.ix = ix;
         for (int t = 1; t < 16; ++t) jugar();
         const int hearts = registro.Corazones;
@@ -248,8 +244,7 @@ TEST_F(Tick, UpperCaseLettersDoNotFire) {
 
 TEST_F(Tick, TheMissileFliesInEveryBandButShowsOnlyInBandsTwoAndFour) {
     for (int rango : {0, 6, 16, 26}) {
-        registro = {};
-        vuelo = {};
+        flow::nueva_partida();
         registro.Rango = rango;
         clear_sky();
         con.keys.type("f");

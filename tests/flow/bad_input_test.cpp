@@ -15,8 +15,7 @@ TEST_F(BadInput, JunkAtEveryNumberPromptKeepsTheValues) {
         "\x01\x02\x1b", "\x1b[99~", "\x7f\x7f\x7f", pasted,
     };
     for (const std::string& j : junk) {
-        registro = {};
-        flow::flujo = {};
+        new_game();
         // Junk, then the real answer, at the main menu, the mission menu,
         // the orders and the offer of a question. A line of white space is
         // no answer: the prompt reads on, and takes the next line instead.
@@ -61,9 +60,7 @@ TEST_F(BadInput, EndOfInputAtEveryKindOfWaitEndsTheRun) {
         {"pause", 0, {{"", "5\n"}}},
     };
     for (const Case& c : cases) {
-        registro = {};
-        flow::flujo = {};
-        flight::vuelo = {};
+        new_game();
         registro.Rango = c.rango;
         registro.Num_vidas = 100;
         flight::vuelo.repeticion = 7;

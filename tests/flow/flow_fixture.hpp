@@ -1,7 +1,8 @@
 #pragma once
-// A fresh program run for the campaign flow: new campaign, new flight, new
-// prompts, on a headless console. A test types its keys up front, or lets a
-// script answer each prompt after checking what the screen shows there.
+// A fresh program run for the campaign flow: a new run's state on a new
+// headless console. A test types its keys up front, or lets a script answer
+// each prompt after checking what the screen shows there. A table of cases
+// starts each case with new_game(), so that a case sees only its own game.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include "console/headless.hpp"
 #include "flight/vuelo.hpp"
 #include "flow/estado.hpp"
+#include "flow/partida.hpp"
 #include "flow/programa.hpp"
 
 namespace flow_test {
@@ -51,18 +53,35 @@ class FlowTest : public ::testing::Test {
 protected:
     // A window taller than 25 rows keeps the long texts that the game lets
     // scroll past the top, for tests that read them.
-    explicit FlowTest(int rows = console::kRowsDefault) : con(rows) {
-        campaign::registro = {};
-        flight::vuelo = {};
-        flow::flujo = {};
-        console::install({&con.screen, &captura, &con.keys, &con.clock});
+    explicit FlowTest(int rows = console::kRowsDefault) : con(rows) { new_game(); }
+
+    // A new game as a new program would play it: a new run's state, a new
+    // window (its rows kept above included), no keys, the clock at zero, the
+    // console layer's typed line forgotten, nothing captured, no script. A
+    // test then sets up its campaign before run().
+    void new_game() {
+        flow::nueva_partida();
+        con.screen = console::Screen(con.screen.rows());
+        con.keys = console::ScriptedKeys();
+        con.clock = console::VirtualClock();
+        captura.shown.clear();
+        steps_.clear();
+        console::install({&con.screen, shown_to_, &con.keys, &con.clock});
     }
 
-    // Runs the program until it ends or the keys run out; true when it
-    // reached its own end (the farewell's pause took its key).
+    // Shows the game to `r` instead of the capture, from now on and in
+    // every new game.
+    void show_to(console::Renderer& r) {
+        shown_to_ = &r;
+        console::install({&con.screen, shown_to_, &con.keys, &con.clock});
+    }
+
+    // Runs the program from the state the test set up until it ends or the
+    // keys run out; true when it reached its own end (the farewell's pause
+    // took its key).
     bool run() {
         try {
-            return flow::programa() == 0;
+            return flow::partida() == 0;
         } catch (const console::EndOfInput&) {
             return false;
         }
@@ -107,6 +126,7 @@ protected:
     Captura captura;
 
 private:
+    console::Renderer* shown_to_ = &captura;
     std::deque<Step> steps_;
 };
 

@@ -39,8 +39,7 @@ TEST_F(MissionMenu, EntriesAndMarksFollowTheRank) {
         {25, done, done, done, true},  {100, done, done, done, true},
     };
     for (const Case& c : cases) {
-        campaign::registro = {};
-        flow::flujo = {};
+        new_game();
         const std::string menu = menu_at(c.rango);
         for (auto [entry, text] : {std::pair{"1 - Mission +", c.mission1}, std::pair{"2 - Mission \xF1", c.mission2},
                                    std::pair{"3 - Mission \xF1", c.mission3}}) {
@@ -125,10 +124,7 @@ TEST_F(MissionMenuChoices, EachChoiceGoesToItsMissionOrDebriefingAtTheBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("choice " + std::to_string(c.choice) + " at Rango " + std::to_string(c.rango));
-        registro = {};
-        flight::vuelo = {};
-        flow::flujo = {};
-        captura.shown.clear();
+        new_game();
         registro.Rango = c.rango;
         std::vector<Step> steps = {{"", "1\n"}, {"Elegir missi", std::to_string(c.choice) + "\n"}};
         const bool mission = c.goes_to && std::string(c.goes_to).rfind("Mission", 0) == 0;

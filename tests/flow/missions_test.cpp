@@ -25,10 +25,8 @@ TEST_F(Missions, RetreatPenalties) {
         {25, 4, "VOLTARA: Tu retirada sera sancionada!", 3, 3, 0},
     };
     for (const Case& c : cases) {
-        registro = {};
-        flow::flujo = {};
+        new_game();
         registro.Rango = c.rango;
-        std::string shown;
         script(then_leave({{"", "1\n"}, {"", std::to_string(c.mission) + "\n"}, {"EMPEZAR MISSION", "2\n"}},
                           "Elegir missi"));
         EXPECT_TRUE(run());
@@ -118,10 +116,7 @@ TEST_F(Missions, EachMissionIsWonOrDeniedAtItsBoundAndPaysItsReward) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mission " + std::to_string(c.mission) + (c.step ? " with a step" : " without"));
-        registro = {};
-        flight::vuelo = {};
-        flow::flujo = {};
-        captura.shown.clear();
+        new_game();
         registro.Rango = c.rango;
         registro.Num_vidas = 1;
         registro.Corazones = 1;

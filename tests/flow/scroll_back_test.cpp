@@ -35,7 +35,7 @@ struct Kept : console::Renderer {
 
 class KeptRows : public FlowTest, public ::testing::WithParamInterface<int> {
 protected:
-    KeptRows() : FlowTest(GetParam()) { console::install({&con.screen, &kept, &con.keys, &con.clock}); }
+    KeptRows() : FlowTest(GetParam()) { show_to(kept); }
     Kept kept;
 };
 
@@ -72,9 +72,7 @@ TEST_P(KeptRows, TheLongScreensKeepWhatScrollsOffTheTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        registro = {};
-        flow::flujo = {};
-        flight::vuelo = {};
+        new_game();
         registro.Rango = c.rango;
         if (c.rango < 100) {
             registro.Num_vidas = 1;
@@ -112,11 +110,7 @@ protected:
     // Mission 1 flown with the autopilot, with `at_orders` pressed at the
     // orders prompt before "1" and Enter.
     void fly_mission_1(const std::string& at_orders) {
-        registro = {};
-        flow::flujo = {};
-        flight::vuelo = {};
-        captura.shown.clear();
-        con.clock.elapsed_ms = 0;
+        new_game();
         con.keys.pilot = flow_test::Autopilot();
         std::vector<Step> steps = {{"", "1\n"}, {"", "1\n"}};
         if (!at_orders.empty()) steps.push_back({"EMPEZAR MISSION", at_orders});

@@ -27,9 +27,8 @@
 #include "console/screen.hpp"
 #include "emulator.hpp"
 #include "flight/despegar.hpp"
-#include "flight/vuelo.hpp"
 #include "flow/campaign_player.hpp"
-#include "flow/estado.hpp"
+#include "flow/partida.hpp"
 #include "flow/programa.hpp"
 #include "terminal/terminal.hpp"
 
@@ -38,7 +37,6 @@
 #include <curses.h>
 
 using campaign::registro;
-using flight::vuelo;
 using flow_test::Autopilot;
 using flow_test::Player;
 using render_test::Emulator;
@@ -406,9 +404,7 @@ private:
 class RenderFidelity : public ::testing::TestWithParam<Setting> {
 protected:
     void SetUp() override {
-        registro = {};
-        vuelo = {};
-        flow::flujo = {};
+        flow::nueva_partida();
         f_.emplace(GetParam());
         if (!f_->locale_ok) GTEST_SKIP() << "locale " << GetParam().locale << " is not installed";
         ASSERT_TRUE(f_->ready()) << "curses cannot start TERM=" << GetParam().term;
@@ -501,7 +497,7 @@ TEST_P(RenderFidelity, EverySortieShowsTheModel) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("band from rank " + std::to_string(bands[i]));
         const flight::Salida& salida = kSorties[i];
-        registro = {};
+        flow::nueva_partida();
         registro.Rango = bands[i];
         registro.Num_vidas = 1000;
         flight::despegar(salida);
@@ -536,8 +532,7 @@ TEST(RenderFidelitySizes, TheWindowFitsEveryTerminalSize) {
     for (const Size& z : {Size{24, 24, 80}, Size{25, 31, 97}}) {
         SCOPED_TRACE("a model of " + std::to_string(z.model_rows) + " rows on " + std::to_string(z.cols) + "x" +
                      std::to_string(z.rows));
-        registro = {};
-        vuelo = {};
+        flow::nueva_partida();
         Fidelity f({"xterm-256color", "C.UTF-8"}, z.model_rows, z.rows, z.cols);
         if (!f.locale_ok) GTEST_SKIP() << "locale C.UTF-8 is not installed";
         ASSERT_TRUE(f.ready());

@@ -17,9 +17,7 @@
 #include "console/consola.hpp"
 #include "console/headless.hpp"
 #include "console/screen.hpp"
-#include "flight/vuelo.hpp"
 #include "flow/campaign_player.hpp"
-#include "flow/estado.hpp"
 #include "flow/programa.hpp"
 #include "web/page.hpp"
 #include "web/web_renderer.hpp"
@@ -79,9 +77,6 @@ private:
 };
 
 TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
-    campaign::registro = {};
-    flight::vuelo = {};
-    flow::flujo = {};
     console::HeadlessConsole con;
     CheckedRenderer checked;
     console::install({&con.screen, &checked, &con.keys, &con.clock});

@@ -14,12 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "campaign/registro.hpp"
 #include "console/consola.hpp"
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
-#include "flight/vuelo.hpp"
-#include "flow/estado.hpp"
 #include "flow/programa.hpp"
 
 namespace {
@@ -107,9 +104,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> steps;
     for (int i = 1; i < argc; ++i) steps.push_back(unescape(argv[i]));
 
-    campaign::registro = {};
-    flight::vuelo = {};
-    flow::flujo = {};
     console::HeadlessConsole con;
     FirstScreen first;
     console::install({&con.screen, &first, &con.keys, &con.clock});

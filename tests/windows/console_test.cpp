@@ -23,16 +23,14 @@
 #include "console/headless.hpp"
 #include "console/screen.hpp"
 #include "flight/despegar.hpp"
-#include "flight/vuelo.hpp"
 #include "flow/campaign_player.hpp"
-#include "flow/estado.hpp"
 #include "flow/misiones.hpp"
+#include "flow/partida.hpp"
 #include "flow/programa.hpp"
 #include "windows/consola_windows.hpp"
 
 using campaign::registro;
 using console::win::ConsoleRenderer;
-using flight::vuelo;
 using flow_test::Autopilot;
 using flow_test::Player;
 
@@ -210,9 +208,7 @@ private:
 struct Fidelity {
     explicit Fidelity(int cols = console::kColumns, int rows = console::kRowsDefault)
         : buffer(cols, rows), real(buffer.handle), checked(real, buffer) {
-        registro = {};
-        vuelo = {};
-        flow::flujo = {};
+        flow::nueva_partida();
         console::install({&con.screen, &checked, &con.keys, &con.clock});
     }
     ~Fidelity() { console::install({}); }
@@ -255,7 +251,7 @@ TEST(ConsoleRender, ALargerWindowHasTheModelAtItsTopLeft) {
     Autopilot pilot;
     f.con.keys.pilot = [&] { return pilot(); };
     registro.Num_vidas = 1000;
-    flight::despegar(flow::misiones()[0].salida);
+    flight::despegar(flow::kMisiones[0].salida);
     EXPECT_GT(f.checked.renders, 100);
     EXPECT_EQ(f.checked.bad_renders, 0) << "of " << f.checked.renders << " renders";
 }
