@@ -49,9 +49,9 @@ diff <(cd "$clone/build/web" && find . -type f | sed "s|^\.|$web|" | sort) \
 for name in $ARTEFACTS; do
   unpack "$again/$name" "$WORK/unpacked/$name"
 done
+# Reported with the comparison below, which tells more.
 found=$(grep -r -a -l -F -e "$clone" "$again" "$WORK/unpacked" || true)
-[ -z "$found" ] || fail "the clone's path $clone in:"$'\n'"$found"
-note "no file names the clone's path"
+[ -n "$found" ] || note "no file names the clone's path"
 
 # explain NAME: how the two copies of NAME differ: the first differing
 # byte, the members whose names, times, modes or sizes differ, and the
@@ -81,6 +81,8 @@ if ! cmp -s "$DIST/SHA256SUMS" "$again/SHA256SUMS"; then
   } >&2
   rm -rf "$DIST-rebuilt"
   cp -r "$again" "$DIST-rebuilt"
-  fail "the two releases differ; the second is kept in $DIST-rebuilt"
+  echo "The second release is kept in $DIST-rebuilt." >&2
 fi
+[ -z "$found" ] || fail "the clone's path $clone is in:"$'\n'"$found"
+cmp -s "$DIST/SHA256SUMS" "$again/SHA256SUMS" || fail "the two releases differ"
 note "the two releases are the same bytes:"$'\n'"$(cat "$DIST/SHA256SUMS")"
