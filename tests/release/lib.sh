@@ -53,7 +53,7 @@ members() {
       dpkg-deb --ctrl-tarfile "$1" | tar -tv --full-time
       dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time
       ;;
-    *.zip) unzip -Z -l -T "$1" ;;
+    *.zip) unzip -Z -l -T "$1" | tail -n +2 ;;
     *.tar.gz) tar -tvzf "$1" --full-time ;;
   esac
 }

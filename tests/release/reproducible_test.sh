@@ -59,7 +59,7 @@ found=$(grep -r -a -l -F -e "$clone" "$again" "$WORK/unpacked" || true)
 explain() {
   local name=$1 a="$DIST/$1" b="$again/$1" member
   echo "--- $name differs: $(cmp "$a" "$b" 2>&1 | sed 's|^.* differ: ||')"
-  diff <(members "$a" 2>&1) <(members "$b" 2>&1) | head -n 20
+  diff <(members "$a" 2>&1) <(members "$b" 2>&1) | head -n 20 || true
   unpack "$a" "$WORK/first/$name"
   while read -r member; do
     echo "    $member: $(cmp "$WORK/first/$name/$member" "$WORK/unpacked/$name/$member" 2>&1 | sed 's|^.* differ: ||')"
