@@ -4,7 +4,8 @@
 # a terminal emulator, a short fuzzing run (libFuzzer, built by the test
 # build as a clang project of its own; CTest runs it like the rest), the
 # install and the Debian package made from the release build, the web page
-# in headless Chromium, and the Windows build under wine.
+# in headless Chromium, the Windows build under wine, and the release
+# (release.sh) made again from nothing in another clone, byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play and package commands' packages, and the test tools; groff,
