@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, from the top of the source tree, by the scripts that make what a
 # player downloads (package.sh, windows.sh, release.sh): every time stamp they
 # write is the commit's, so that one commit gives the same bytes on any

@@ -12,7 +12,7 @@ source "$(dirname "$0")/lib.sh"
 (cd "$DIST" && sha256sum --quiet --strict -c SHA256SUMS) || fail "sha256sum -c in $DIST"
 [[ $(cut -c 67- "$DIST/SHA256SUMS") == "$ARTEFACTS" ]] ||
   fail "SHA256SUMS lists:"$'\n'"$(diff <(echo "$ARTEFACTS") <(cut -c 67- "$DIST/SHA256SUMS"))"
-[[ $(cd "$DIST" && LC_ALL=C ls | grep -vx SHA256SUMS) == "$ARTEFACTS" ]] ||
+[[ $(find "$DIST" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort) == "$ARTEFACTS" ]] ||
   fail "$DIST holds files that SHA256SUMS does not list: $(ls "$DIST")"
 note "sha256sum -c passes in $DIST, over exactly the release's files"
 
