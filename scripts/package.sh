@@ -3,8 +3,11 @@
 # the release build (the one play.sh makes: hardened, its manual pages
 # compressed). Install it with
 #   sudo apt install ./build/package/voltara_1.0.0_amd64.deb
+# The same commit always gives the same package: CPack stamps every file,
+# and the package's own members, with SOURCE_DATE_EPOCH (reproducible.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/reproducible.sh
 # What building needs, and what CPack asks to find the run-time
 # dependencies: dpkg-shlibdeps (dpkg-dev) and file.
 bash scripts/deps.sh cmake ninja-build g++ libncurses-dev dpkg-dev file

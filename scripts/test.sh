@@ -4,15 +4,16 @@
 # a terminal emulator, a short fuzzing run (libFuzzer, built by the test
 # build as a clang project of its own; CTest runs it like the rest), the
 # install and the Debian package made from the release build, the web page
-# in headless Chromium, and the Windows build under wine.
+# in headless Chromium, the Windows build under wine, and the release
+# (release.sh) made again from nothing in another clone, byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play and package commands' packages, and the test tools; groff,
 # man-db, devscripts (hardening-check) and lintian check the install and the
-# package.
+# package; unzip opens the release's zip in the release tests.
 bash scripts/deps.sh cmake ninja-build g++ libncurses-dev dpkg-dev file \
   clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
-  tmux valgrind locales groff man-db devscripts lintian
+  tmux valgrind locales groff man-db devscripts lintian unzip
 
 jobs=$(nproc)
 # The normal build: the binary the real-terminal tests run, and the benchmarks.
@@ -31,11 +32,23 @@ bash scripts/test-web.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" \
   -DVOLTARA_RELEASE_DIR="$PWD/build/release" \
-  -DVOLTARA_WEB_PAGE="$PWD/build/web" -DVOLTARA_WEB_TEST_PAGES="$PWD/build/web-test" >/dev/null
+  -DVOLTARA_WEB_PAGE="$PWD/build/web" -DVOLTARA_WEB_TEST_PAGES="$PWD/build/web-test" \
+  -DVOLTARA_DIST="$PWD/build/dist" >/dev/null
 cmake --build build/test -j "$jobs"
 
 # The Windows build: cross-built with mingw-w64, its tests run under wine.
 bash scripts/test-windows.sh
+
+# The release, from the builds above (release.sh only packs what is already
+# built, and relinks the page into a clean folder); the release tests make
+# it again from nothing in another clone and compare. Only a committed tree
+# makes a release: with changes not committed, those tests are skipped.
+if [ -z "$(git status --porcelain)" ]; then
+  bash scripts/release.sh
+else
+  echo "Changes not committed: no release folder, and the release tests are skipped."
+  rm -rf build/dist
+fi
 
 # Last, so that its summary closes the run.
 ctest --test-dir build/test --output-on-failure -j "$jobs"

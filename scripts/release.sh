@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Makes a release of the checked-out commit in build/dist/:
+#   voltara_<version>_<arch>.deb      the Debian package (package.sh)
+#   voltara-<version>-windows.zip     the Windows game (windows.sh)
+#   voltara-<version>-web.tar.gz      the page, for any static web host
+#   voltara-<version>.tar.gz          the commit's source (git archive)
+#   SHA256SUMS                        their checksums, for `sha256sum -c`
+# The same commit gives the same bytes from any clone, at any path and at
+# any time (reproducible.sh: every time stamp is the commit's). It builds
+# in the usual build folders and only rebuilds what has changed, so after
+# the other scripts it mostly packs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh git
+
+# A release is one commit: a change that is not committed would be in the
+# builds and not in the source archive.
+if [ -n "$(git status --porcelain)" ]; then
+  echo "release.sh: the work tree differs from the commit; commit or stash (git stash -u) first:" >&2
+  git status --short >&2
+  exit 1
+fi
+source scripts/reproducible.sh
+
+version=$(sed -n 's/^project(voltara VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "release.sh: no version in project() of CMakeLists.txt" >&2; exit 1; }
+dist=build/dist
+rm -rf "$dist"
+mkdir -p "$dist"
+
+bash scripts/package.sh
+cp "build/package/voltara_${version}_$(dpkg --print-architecture).deb" "$dist/"
+
+bash scripts/windows.sh
+cp build/windows/voltara-windows.zip "$dist/voltara-${version}-windows.zip"
+
+# The page: whatever its build puts in build/web, and nothing an earlier
+# build left there.
+rm -rf build/web
+bash scripts/web.sh build
+
+# tar_gz ARCHIVE: a tar on standard input, compressed with no name and no
+# time in the gzip header.
+tar_gz() { gzip -9 -n >"$1"; }
+# Sorted members, each with the commit's time, owned by root and with the
+# modes that umask 022 gives, whatever the files had here.
+tar -C build -c --format=gnu --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
+  --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX \
+  --transform="s|^web|voltara-${version}-web|" web |
+  tar_gz "$dist/voltara-${version}-web.tar.gz"
+
+# git archive stamps every member with the commit's time; its modes are
+# fixed here, not left to the maintainer's git configuration.
+git -c tar.umask=0022 archive --format=tar --prefix="voltara-${version}/" HEAD |
+  tar_gz "$dist/voltara-${version}.tar.gz"
+
+(cd "$dist" && sha256sum -- * >SHA256SUMS)
+
+echo
+echo "Release ${version} of commit $(git rev-parse --short HEAD), in ${dist}/:"
+(cd "$dist" && stat -c '%10s  %n' -- *)
