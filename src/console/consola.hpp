@@ -34,7 +34,7 @@ void install(const Backends& backends);
 Screen& screen();
 
 // What presentar() shows: the model, or while the player has scrolled back
-// at a wait, the view over the rows that scrolled off its top (scroll.hpp).
+// at a wait, the view over the rows that left the window (scroll.hpp).
 // A front end that must repaint (after a resize, a stop) repaints this.
 const Screen& mostrada();
 
