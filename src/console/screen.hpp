@@ -18,11 +18,11 @@
 //    digit of the console palette (0 black ... F bright white).
 //  - Above the window lie the rows that left it: those that scrolled off its
 //    top, as the console's taller screen buffer kept them for its scroll
-//    bar, and the screens that a clear wiped, pushed up whole as many
-//    terminals do, so that a text shown for a moment and cleared (a history
-//    question) can be read again at the next wait. At most kHistoryRows,
-//    the oldest dropped first. Nothing the game does reads them; only a
-//    view scrolled back over them shows them.
+//    bar, and the screens that a clear wiped, pushed up as many terminals
+//    do (down to their last written row), so that a text shown for a moment
+//    and cleared (a history question) can be read again at the next wait.
+//    At most kHistoryRows, the oldest dropped first. Nothing the game does
+//    reads them; only a view scrolled back over them shows them.
 //  - Kept rows have no colour of their own: as on the console, whose colour
 //    command recoloured its whole buffer, they show in the screen's colour.
 #include <array>

@@ -27,30 +27,41 @@ done
 for s in $SESSIONS; do SESSION=$s wait_until 7 flight_started || SESSION=$s fail "no flight"; done
 
 # The plane climbs two rows with each rank step up to the rank that mission
-# 1 asks for: from row 19 to row 9, its wings then on row 11.
-at_the_top() { row 11 | grep -qF -- "-*=0=*-"; }
-
+# 1 asks for: from row 19 to row 9, its wings then on row 11 (the 12th line
+# of the screen).
 # Firing until the plane is at the top: the enemies come the same way every
-# run, and with the gun the rank comes before the recruits run out. A flight
-# takes one key code per tick, and no key is sent in its last seconds, so
-# none is left over for the messages after it.
-declare -A firing=([s25]=1 [s24]=1)
+# run, and with the gun firing often the rank comes before the recruits run
+# out. A flight takes one key code per tick (70 ms) and a bullet key goes
+# every 100 ms or more, so the keys never pile up; none is sent in the
+# flight's last seconds, so none is left over for the messages after it.
+# The screens are read less often than the keys go: reading is the slow part.
+declare -A firing=([s25]=1 [s24]=1) sent=([s25]=0 [s24]=0) stopped=()
 until=$(($(now_ms) + 100000))
-while (($(now_ms) < until)); do
+turn=0
+flying=1
+while ((flying)) && (($(now_ms) < until)); do
+    for s in $SESSIONS; do
+        ((firing[$s])) || continue
+        SESSION=$s keys d
+        sent[$s]=$((sent[$s] + 1))
+    done
+    sleep 0.1
+    ((++turn % 4)) && continue
     flying=0
     for s in $SESSIONS; do
-        SESSION=$s
-        on_screen "MISSION SUPERADA SOLDADO" && continue
-        on_screen "MISSION DENEGADA" && fail "mission 1 denied"
+        text=$(SESSION=$s screen_text)
+        [[ $text == *"MISSION SUPERADA SOLDADO"* ]] && continue
+        [[ $text == *"MISSION DENEGADA"* ]] &&
+            SESSION=$s fail "mission 1 denied (${sent[$s]} bullet keys, stopped at '${stopped[$s]}')"
         flying=1
-        at_the_top && firing[$s]=0
-        ((firing[$s])) && keys d
+        if ((firing[$s])) && sed -n 12p <<< "$text" | grep -qF -- "-*=0=*-"; then
+            firing[$s]=0
+            stopped[$s]=$(sed -n 6p <<< "$text")
+        fi
     done
-    ((flying)) || break
-    sleep 0.3
 done
 ((flying == 0)) || fail "mission 1 still flying after 100 seconds"
-note "mission 1 flown in both windows"
+note "mission 1 flown in both windows (${sent[s25]} and ${sent[s24]} bullet keys)"
 
 # The two messages of mission 1's success wait two seconds and then for a
 # key, which may come during the two seconds.
@@ -101,13 +112,14 @@ done
 look_back_and_answer() {
     local rows
     rows=$(pane window_height)
-    [[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the answer prompt"
+    wait_until 2 eval '[[ $(pane cursor_flag) == 1 ]]' || fail "no cursor at the answer prompt"
     keys PPage
     wait_for "$QUESTION" 2 || fail "Page Up did not bring the question back"
+    wait_until 1 at 20 16 "Respuesta:" || true
     expect_at 20 11 "$QUESTION"
     expect_at 20 16 "Respuesta:"
     expect_at 79 $((rows - 1)) "↓"
-    [[ $(pane cursor_flag) == 0 ]] || fail "the cursor shows in the view"
+    wait_until 1 eval '[[ $(pane cursor_flag) == 0 ]]' || fail "the cursor shows in the view"
     note "$rows rows: Page Up at the answer prompt shows the question"
     choose 1939
     wait_for "HAS ACERTADO" 3 || fail "1939 typed after looking back did not count"
