@@ -11,8 +11,9 @@
 // At a wait for the player (a number prompt, a key wait that no poll
 // answered, the pause) Page Up and Page Down (224 73, 224 81) and the Up and
 // Down arrows (224 72, 224 80) scroll a view back over the rows that left
-// the top of the window: they never reach the game nor end the wait. Any
-// other key brings the live window back and goes to the game as it came.
+// the window, by its top or by a clear: they never reach the game nor end
+// the wait. Any other key brings the live window back and goes to the game
+// as it came.
 // Polls (a flight) take every code as it comes.
 #include <string_view>
 
@@ -33,7 +34,7 @@ void install(const Backends& backends);
 Screen& screen();
 
 // What presentar() shows: the model, or while the player has scrolled back
-// at a wait, the view over the rows that scrolled off its top (scroll.hpp).
+// at a wait, the view over the rows that left the window (scroll.hpp).
 // A front end that must repaint (after a resize, a stop) repaints this.
 const Screen& mostrada();
 
@@ -48,7 +49,7 @@ void imprimir(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void imprimir_linea(std::string_view text);
 // putchar: one byte.
 void poner_byte(int byte);
-// cls: blank screen, cursor at (0, 0).
+// cls: blank screen, cursor at (0, 0); what it wiped can be scrolled back to.
 void limpiar();
 // COLOR: recolours the whole screen.
 void color(const char* code);

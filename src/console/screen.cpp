@@ -69,13 +69,17 @@ void Screen::set_cell(int col, int row, std::uint8_t byte) {
     cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = byte;
 }
 
-void Screen::scroll_up() {
+void Screen::keep(const std::array<std::uint8_t, kColumns>& row) {
     if (history_.size() < static_cast<std::size_t>(kHistoryRows)) {
-        history_.push_back(cells_.front());
+        history_.push_back(row);
     } else {
-        history_[oldest_] = cells_.front();
+        history_[oldest_] = row;
         oldest_ = (oldest_ + 1) % history_.size();
     }
+}
+
+void Screen::scroll_up() {
+    keep(cells_.front());
     std::rotate(cells_.begin(), cells_.begin() + 1, cells_.end());
     cells_.back() = blank_row();
 }
@@ -116,9 +120,11 @@ void Screen::write(std::string_view bytes) {
 }
 
 void Screen::clear() {
-    for (auto& r : cells_) r = blank_row();
-    history_.clear();
-    oldest_ = 0;
+    const auto blank = blank_row();
+    std::size_t used = cells_.size();
+    while (used > 0 && cells_[used - 1] == blank) --used;
+    for (std::size_t r = 0; r < used; ++r) keep(cells_[r]);
+    for (auto& r : cells_) r = blank;
     cx_ = 0;
     cy_ = 0;
 }

@@ -16,10 +16,15 @@
 //  - The cursor column is always 0..79; its row is 0 or more.
 //  - Colour belongs to the whole screen: one background and one foreground
 //    digit of the console palette (0 black ... F bright white).
-//  - Above the window lie the rows that scrolled off its top since the last
-//    clear, as the console's taller screen buffer kept them for its scroll
-//    bar: at most kHistoryRows, the oldest dropped first. Nothing the game
-//    does reads them; only a view scrolled back over them shows them.
+//  - Above the window lie the rows that left it: those that scrolled off its
+//    top, as the console's taller screen buffer kept them for its scroll
+//    bar, and the screens that a clear wiped, pushed up as many terminals
+//    do (down to their last written row), so that a text shown for a moment
+//    and cleared (a history question) can be read again at the next wait.
+//    At most kHistoryRows, the oldest dropped first. Nothing the game does
+//    reads them; only a view scrolled back over them shows them.
+//  - Kept rows have no colour of their own: as on the console, whose colour
+//    command recoloured its whole buffer, they show in the screen's colour.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,9 +36,10 @@ namespace console {
 inline constexpr int kColumns = 80;
 inline constexpr int kRowsDefault = 25;
 // A dozen windows: the longest screen of the game (a briefing with its map,
-// some 60 rows) several times over, and the main menu, which is not cleared
-// between passes, for several passes. A bound on what a copy of the screen
-// costs, too.
+// some 60 rows) several times over, or the last dozen or more screens that
+// a clear wiped (most are shorter than a window, as a clear keeps only down
+// to the last row written on). A bound on what a copy of the screen costs,
+// too.
 inline constexpr int kHistoryRows = 300;
 
 class Screen {
@@ -58,6 +64,10 @@ public:
     // One byte of output with the console's control bytes: \n, \r, \t, 7.
     void put(std::uint8_t b);
     void write(std::string_view bytes);
+    // Blanks the window and puts the cursor at (0, 0). The window's rows go
+    // up into the kept rows first, down to the last one that holds anything
+    // but blanks: the blank rest of a screen, or a screen left blank, would
+    // only push what the player wants to read back further away.
     void clear();
     // "F0", "0A", "C" ...: background then foreground; one digit is a
     // foreground on black. Anything else is ignored, as the console does.
@@ -66,7 +76,7 @@ public:
     int foreground() const { return fg_; }
 
     // The rows kept above the window, 0 the oldest, history_size() - 1 the
-    // row that left the window last.
+    // row that left the window last (by a scroll or a clear).
     int history_size() const { return static_cast<int>(history_.size()); }
     std::string history_row(int i) const;
 
@@ -83,6 +93,7 @@ public:
 private:
     void next_row();
     void scroll_up();
+    void keep(const std::array<std::uint8_t, kColumns>& row);
 
     std::vector<std::array<std::uint8_t, kColumns>> cells_;
     // A ring once full: history_[oldest_] is the oldest row.

@@ -1,11 +1,17 @@
 #pragma once
-// Scrolling back: the player's view over the rows that scrolled off the top
-// of the window, as the console's scroll bar gave it over its taller buffer.
+// Scrolling back: the player's view over the rows that left the window (those
+// that scrolled off its top, and the screens that clears pushed up), as the
+// console's scroll bar gave it over its taller buffer.
 //
 // The view is only ever a way of looking: it never changes the screen model,
 // and the game never knows whether the player looks back. The console layer
 // moves it with the scroll keys at a wait for the player and shows the view
 // instead of the model while it is scrolled back (consola.cpp).
+//
+// The view counts its place from the live window up. No row arrives while
+// it is scrolled back: the game is waiting, and it writes again only after a
+// key that brought the live window back. So every wait starts live, at the
+// newest rows, and a view never drifts while the player reads.
 #include <cstdint>
 
 #include "console/screen.hpp"

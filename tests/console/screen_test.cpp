@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/screen.hpp"
 
@@ -213,17 +214,75 @@ TEST(ScreenHistory, AWrapAtTheBottomKeepsTheRowItPushesOut) {
     EXPECT_EQ(trimmed(s.history_row(0)), "first");
 }
 
-TEST(ScreenHistory, ClearEmptiesItAndMovesAndWritesBelowTheWindowAddNothing) {
+// A clear pushes the window up into the kept rows, as a scroll would, down
+// to its last row with anything on it.
+TEST(ScreenHistory, AClearKeepsTheWindowDownToItsLastWrittenRow) {
+    struct Case {
+        const char* what;
+        int rows;
+        int lines;             // numbered lines written first (write_lines)
+        int kept_before;       // rows kept before the clear
+        std::vector<int> ats;  // then one "@<row>" written at column 20 of each row
+        int added;             // rows the clear adds
+    };
+    const Case cases[] = {
+        {"a question: four blank rows, then its text", 25, 0, 0, {4}, 5},
+        {"a message low on the window", 25, 0, 0, {4, 15}, 16},
+        {"text on the bottom row: the whole window", 25, 0, 0, {0, 24}, 25},
+        {"a 24-row window", 24, 0, 0, {23}, 24},
+        {"a blank window: nothing", 25, 0, 0, {}, 0},
+        {"after a long screen: its window after what scrolled off", 25, 60, 36, {}, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s(c.rows);
+        write_lines(s, c.lines);
+        for (int r : c.ats) {
+            s.gotoxy(20, r);
+            s.write("@" + std::to_string(r));
+        }
+        ASSERT_EQ(s.history_size(), c.kept_before);
+        const std::string window = s.text();
+        s.clear();
+        ASSERT_EQ(s.history_size(), c.kept_before + c.added);
+        EXPECT_EQ(s.text(), std::string(static_cast<std::size_t>(c.rows - 1), '\n'));
+        EXPECT_EQ(s.cursor_x(), 0);
+        EXPECT_EQ(s.cursor_y(), 0);
+        // The kept rows end with the window as it was, blank rows after its
+        // last written one left out.
+        std::string kept;
+        for (int i = c.kept_before; i < s.history_size(); ++i) kept += trimmed(s.history_row(i)) + "\n";
+        std::string expected = window;
+        expected.erase(expected.find_last_not_of('\n') + 1);
+        if (!expected.empty()) expected += "\n";
+        EXPECT_EQ(kept, expected);
+        if (c.kept_before > 0) {
+            EXPECT_EQ(trimmed(s.history_row(0)), "L0000");
+        }
+    }
+}
+
+TEST(ScreenHistory, ClearsKeepWithinTheLimitAndABlankWindowAddsNothing) {
     Screen s;
-    write_lines(s, 40);
-    ASSERT_GT(s.history_size(), 0);
+    write_lines(s, 24 + 300);  // full: L0000 to L0299 kept, L0300 on top
+    s.clear();                 // L0300 to L0323 kept: the 24 oldest go
+    ASSERT_EQ(s.history_size(), 300);
+    EXPECT_EQ(trimmed(s.history_row(0)), "L0024");
+    EXPECT_EQ(trimmed(s.history_row(299)), "L0323");
+    // Cleared again and again with nothing on it: nothing more is kept.
     s.clear();
-    EXPECT_EQ(s.history_size(), 0);
-    s.gotoxy(3, 30);  // below the window: writes there are never shown
+    s.clear();
+    EXPECT_EQ(trimmed(s.history_row(0)), "L0024");
+    EXPECT_EQ(trimmed(s.history_row(299)), "L0323");
+    // Moves and writes below the window are never shown, so never kept.
+    s.gotoxy(3, 30);
     s.write("x\n\n\n");
-    s.gotoxy(0, 10);
-    s.write("abc");
-    EXPECT_EQ(s.history_size(), 0);
+    s.clear();
+    EXPECT_EQ(trimmed(s.history_row(299)), "L0323");
+    // A colour is no row: a recoloured blank window adds nothing either.
+    s.set_color("34");
+    s.clear();
+    EXPECT_EQ(trimmed(s.history_row(299)), "L0323");
 }
 
 TEST(ScreenHistory, SetCellWritesOnlyThatCell) {

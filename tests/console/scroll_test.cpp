@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -141,13 +142,61 @@ TEST_F(Scroll, WithNothingKeptTheKeysDoNothingAndStillNeverReachTheGame) {
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(tops[1], "L0000");
     EXPECT_FALSE(hay_tecla());
-    // A clear empties what was kept: nothing to scroll back over after it.
-    start(25, 60);
-    limpiar();
-    tops.clear();
-    script({seq({kPageUp}), {'q'}});
-    EXPECT_EQ(leer_tecla(), 'q');
-    EXPECT_EQ(tops[1], "");
+}
+
+// A text shown for a moment and cleared, then a prompt on the blank screen:
+// Page Up brings the text back above the prompt, in the screen's colour of
+// now; the number typed then is the entry, and the screen the game goes on
+// with is the one it would have had.
+TEST_F(Scroll, WhatAClearWipedIsAPageBack) {
+    const char* question = "En que a\xA4o se inicio la segunda guerra mundial?";
+    for (bool look_back : {false, true}) {
+        SCOPED_TRACE(look_back ? "looking back" : "not looking back");
+        start(25, 0);
+        color("34");
+        gotoxy(20, 4);
+        imprimir("%s", question);
+        esperar(1500);
+        limpiar();
+        color("F0");
+        gotoxy(20, 4);
+        imprimir("Respuesta:");
+        gotoxy(20, 6);
+        std::vector<std::vector<int>> groups;
+        if (look_back) groups.push_back(seq({kPageUp}));
+        groups.push_back({'1', '9', '3', '9', kKeyEnter});
+        std::vector<Screen> views;
+        keys.on_block = [&] {
+            views.push_back(shown.shown);
+            if (views.size() <= groups.size()) {
+                for (int code : groups[views.size() - 1]) keys.press(code);
+            }
+        };
+        int value = 0;
+        leer_numero(value);
+        EXPECT_EQ(value, 1939);
+        ASSERT_EQ(views.size(), groups.size());
+        const Screen& v = views.back();
+        if (look_back) {
+            // Only the question's five rows are kept (four blank, then its
+            // text), so Page Up goes back five: the question where it
+            // stood, the prompt's screen under it, all in the colour of
+            // the prompt's screen.
+            EXPECT_EQ(v.text_at(20, 4, static_cast<int>(std::strlen(question))), question) << v.text();
+            EXPECT_EQ(v.text_at(20, 9, 10), "Respuesta:");
+            EXPECT_EQ(v.background(), 15);
+            EXPECT_EQ(v.foreground(), 0);
+        } else {
+            EXPECT_EQ(v.text_at(20, 4, 10), "Respuesta:");
+            EXPECT_EQ(v.text().find("guerra"), std::string::npos);
+        }
+        // The entry went to the live window, under the prompt.
+        EXPECT_EQ(screen.text_at(20, 6, 4), "1939");
+        EXPECT_EQ(screen.text_at(20, 4, 10), "Respuesta:");
+        EXPECT_EQ(screen.history_size(), 5);
+        presentar();
+        EXPECT_EQ(shown.shown.text(), screen.text());
+    }
 }
 
 // Every kind of wait for the player scrolls; each then gets the key that

@@ -94,11 +94,24 @@ TEST_P(KeptRows, TheLongScreensKeepWhatScrollsOffTheTop) {
 }
 
 // On a 24-row terminal the mission menu runs past the bottom and its
-// status bar goes off the top.
+// status bar goes off the top: it is kept already at the menu's prompt.
 TEST_P(KeptRows, TheMissionMenusStatusBar) {
     script(then_leave({{"", "1\n"}}, "Elegir missi"));
+    const auto answer = con.keys.on_block;
+    bool at_prompt = false;
+    bool kept_there = false;
+    con.keys.on_block = [&] {
+        if (!at_prompt && on_screen("Elegir missi")) {
+            at_prompt = true;
+            for (int i = 0; i < con.screen.history_size(); ++i) {
+                kept_there = kept_there || con.screen.history_row(i).find("RECLUTAS 3") != std::string::npos;
+            }
+        }
+        answer();
+    };
     EXPECT_TRUE(run());
-    EXPECT_EQ(kept.ever("RECLUTAS 3"), GetParam() == 24);
+    ASSERT_TRUE(at_prompt);
+    EXPECT_EQ(kept_there, GetParam() == 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeptRows, ::testing::Values(25, 24));
@@ -148,3 +161,106 @@ TEST_P(PageBack, PageUpAtTheOrdersShowsTheTitleAndTheMissionFliesAsBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PageBack, ::testing::Values(25, 24));
+
+// A history question shows for a moment and is cleared before its answer
+// prompt. Page Up there brings it back above the prompt; the answer typed
+// after looking back counts as it would have without it.
+class QuestionBack : public FlowTest, public ::testing::WithParamInterface<int> {
+protected:
+    QuestionBack() : FlowTest(GetParam()) {}
+
+    // Mission 1 complete, its debriefing, the question taken, and at its
+    // answer prompt first `look` (scroll keys: no turn of the script), then
+    // `answer` and Enter.
+    void answer_question_1(const std::string& look, const std::string& answer) {
+        registro = {};
+        flow::flujo = {};
+        flight::vuelo = {};
+        registro.Rango = 5;
+        captura.shown.clear();
+        con.clock.elapsed_ms = 0;
+        std::vector<Step> steps = {{"", "1\n"}, {"Elegir missi", "1\n"}, {"Deseas formular la pregunta?", "1\n"}};
+        if (!look.empty()) steps.push_back({"Respuesta:", look});
+        steps.push_back({"Respuesta:", answer + "\n"});
+        script(then_leave(steps, "Elegir missi"));
+        EXPECT_TRUE(run());
+        EXPECT_EQ(steps_left(), 0u);
+    }
+};
+
+TEST_P(QuestionBack, PageUpAtTheAnswerShowsTheQuestionAndTheAnswerStillCounts) {
+    const std::string question = "En que a\xA4o se inicio la segunda guerra mundial?";
+    // Half a window back: the question's row, the last of its screen that
+    // a clear kept, right above the live window, whose four blank rows
+    // lead to the prompt.
+    const std::string together = question + "\n\n\n\n\n" + std::string(20, ' ') + "Respuesta:";
+    struct Case {
+        const char* what;
+        std::string look;
+        std::string answer;
+        int sueldo;
+    };
+    const Case cases[] = {
+        {"the right year pays", kPageUp, "1939", 350},
+        {"a wrong year does not", kPageUp, "1900", 100},
+        {"further back and forward again, then the right year",
+         kPageUp + kPageUp + kPageUp + kPageDown + kPageDown + kUp, "1939", 350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer_question_1("", c.answer);
+        EXPECT_FALSE(captura.ever_showed(together));
+        const campaign::Registro plain = registro;
+        const flow::Flujo plain_flow = flow::flujo;
+        const std::string end = con.screen.text();
+        const long long time = con.clock.elapsed_ms;
+
+        answer_question_1(c.look, c.answer);
+        EXPECT_TRUE(captura.ever_showed(together));
+        EXPECT_EQ(registro.Sueldo, c.sueldo);
+        EXPECT_EQ(registro.Sueldo, plain.Sueldo);
+        EXPECT_EQ(registro.Rango, plain.Rango);
+        EXPECT_EQ(flow::flujo.preguntas, 1);
+        EXPECT_EQ(flow::flujo.contestacion, plain_flow.contestacion);
+        EXPECT_EQ(con.clock.elapsed_ms, time);
+        EXPECT_EQ(con.screen.text(), end);
+    }
+}
+
+// A flight is cleared once, at take-off, and draws by overwriting: while it
+// flies, what is kept stays the screens before it, whatever the frames.
+TEST_P(QuestionBack, AFlightAddsNoFramesToWhatIsKept) {
+    struct Frames : console::Renderer {
+        explicit Frames(console::Renderer& also) : also(also) {}
+        void render(const console::Screen& s) override {
+            also.render(s);
+            if (s.row_bytes(5).find(" KM") == std::string::npos) return;
+            ++frames;
+            const std::string newest = s.history_row(s.history_size() - 1);
+            if (frames == 1) {
+                size = s.history_size();
+                last = newest;
+            }
+            same = same && size == s.history_size() && last == newest;
+        }
+        console::Renderer& also;
+        int frames = 0;
+        int size = 0;
+        std::string last;
+        bool same = true;
+    } frames(captura);
+    console::install({&con.screen, &frames, &con.keys, &con.clock});
+    con.keys.pilot = flow_test::Autopilot();
+    script(then_leave({{"", "1\n"},
+                       {"", "1\n"},
+                       {"EMPEZAR MISSION", "1\n"},
+                       {"MISSION SUPERADA SOLDADO", "k"},
+                       {"Has ascendido a SOLDADO RASO!", "k"}},
+                      "Elegir missi"));
+    EXPECT_TRUE(run());
+    EXPECT_GT(frames.frames, 100);
+    EXPECT_TRUE(frames.same);
+    EXPECT_NE(frames.last.find_first_not_of(' '), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuestionBack, ::testing::Values(25, 24));
