@@ -173,12 +173,8 @@ protected:
     // answer prompt first `look` (scroll keys: no turn of the script), then
     // `answer` and Enter.
     void answer_question_1(const std::string& look, const std::string& answer) {
-        registro = {};
-        flow::flujo = {};
-        flight::vuelo = {};
+        new_game();
         registro.Rango = 5;
-        captura.shown.clear();
-        con.clock.elapsed_ms = 0;
         std::vector<Step> steps = {{"", "1\n"}, {"Elegir missi", "1\n"}, {"Deseas formular la pregunta?", "1\n"}};
         if (!look.empty()) steps.push_back({"Respuesta:", look});
         steps.push_back({"Respuesta:", answer + "\n"});
