@@ -77,11 +77,14 @@ struct TerminalKeys::Impl {
     }
 };
 
-// A byte that cannot begin or go on a character (in UTF-8: 80-BF alone, C0,
-// C1, F5-FF, a lead byte cut short by another) is dropped, and so are the
-// bytes of a character it cut short; the next byte starts afresh, so what
-// follows arrives intact. In the C locale every byte above 7F is such a
-// byte; in a Latin-1 locale every byte is a character.
+// A byte that cannot begin or go on a character (in UTF-8: a continuation
+// byte alone, C0, C1, FE, FF, a byte that makes an overlong or surrogate
+// form, anything but a continuation after a lead byte) is dropped, and so
+// are the bytes of a character it cut short; the byte that cut it short
+// starts afresh, so what follows arrives intact. In the C locale every
+// byte above 7F is such a byte; in a Latin-1 locale every byte is a
+// character. Characters the code page lacks (beyond Unicode among them,
+// which the C library takes in) are no key: decode_key gives them none.
 void TerminalKeys::Impl::byte(unsigned char b) {
     const char c = static_cast<char>(b);
     for (;;) {
