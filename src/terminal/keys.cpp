@@ -156,6 +156,9 @@ bool TerminalKeys::drop_typed(bool hung_up) {
     drain();
     if (hung_up && m.queue.size() == kept) m.ended = true;
     m.queue.resize(kept);
+    // Nor does the start of a character typed there join what comes after.
+    m.shift = std::mbstate_t{};
+    m.partial = false;
     return !m.ended;
 }
 
