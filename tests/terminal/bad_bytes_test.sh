@@ -67,8 +67,8 @@ SESSION=prompt wait_until 2 prompt_is "" || SESSION=prompt fail "no menu prompt 
 note "ff 32 33 gives 23; 30 a, ff, 30 b pasted give the 60 letters"
 
 # In flight the plane takes one key a tick: a bad byte a tick, three, then
-# an arrow, which moves the plane two columns. The plane's row is looked
-# for: the flight's screen scrolls when a heart is lost.
+# an arrow, which moves the plane two columns, left from 40 to 38, right
+# back to 40. The plane's row is looked for: a promotion lifts it.
 plane_column() {
     local r
     while IFS= read -r r; do
@@ -82,19 +82,22 @@ plane_column() {
 plane_at() { [[ $(plane_column) == "$1" ]]; }
 SESSION=flight reach_main_menu
 SESSION=flight reach_flight
-arrow=Left
+column=40
 for kind in "${kinds[@]}"; do
-    SESSION=flight wait_until 2 plane_column > /dev/null || SESSION=flight fail "no plane in sight"
-    from=$(SESSION=flight plane_column)
     for _ in 1 2 3; do
         # shellcheck disable=SC2086
         SESSION=flight keys -H $kind
         sleep 0.08
     done
-    SESSION=flight keys $arrow
-    if [[ $arrow == Left ]]; then to=$((from - 2)) arrow=Right; else to=$((from + 2)) arrow=Left; fi
-    SESSION=flight wait_until 2 plane_at $to ||
-        SESSION=flight fail "'$kind' three times in flight, then an arrow: the plane is not at column $to"
+    if ((column == 40)); then
+        SESSION=flight keys Left
+        column=38
+    else
+        SESSION=flight keys Right
+        column=40
+    fi
+    SESSION=flight wait_until 2 plane_at $column ||
+        SESSION=flight fail "'$kind' three times in flight, then an arrow: the plane is at column $(SESSION=flight plane_column), not $column"
 done
 kill -0 "$(SESSION=flight game_pid)" 2> /dev/null || SESSION=flight fail "the flight ended"
 note "UTF-8, in flight: each kind of bad byte three times, then an arrow: the plane moves"
