@@ -76,8 +76,9 @@ i=0
 for b in "${bad[@]}"; do
     SESSION=bad$i say "1. '$b' x3 at the menu (UTF-8)" "$(SESSION=bad$i ending 0)"
     if [[ $(SESSION=bad$i ending 0) == alive ]]; then
-        SESSION=bad$i choose 2
-        SESSION=bad$i wait_for Felicidades 2 && say "   then 2 Enter" "a war bond" || say "   then 2 Enter" "nothing"
+        SESSION=bad$i keys -l 2
+        sleep 0.3
+        say "   then 2" "prompt reads '$(SESSION=bad$i prompt_line)'"
     fi
     SESSION=bad$i finish
     i=$((i + 1))
@@ -148,7 +149,7 @@ SESSION=large_env finish
 # --- 5. TERM with escapes ------------------------------------------------
 SESSION=term start_game 80 25 TERM=$'\e[31mRED\e[0m\a'
 SESSION=term ending 1 > /dev/null
-SESSION=term say "5. TERM=\\e[31mRED\\e[0m\\a" "$(SESSION=term ending 0), stderr: $(od -An -c "$(SESSION=term records)/stderr" | tr -s ' ' | head -c 120 | tr '\n' ' ')"
+SESSION=term say "5. TERM=\\e[31mRED\\e[0m\\a" "$(SESSION=term ending 0), stderr (cat -v): $(cat -v "$(SESSION=term records)/stderr" | grep -o 'TERM=[^)]*')"
 
 # --- 6. --help and --version on a full disk ------------------------------
 for a in --version --help; do
@@ -157,3 +158,10 @@ for a in --version --help; do
 done
 "$VOLTARA" --version >&- 2> "$WORK/err"
 say "6. voltara --version >&-" "status $?, stderr: '$(cat "$WORK/err")'"
+
+# --- Found on the way: a terminal closed behind the notice at the start ---
+SESSION=gone start_game 60 20 LANG=C.UTF-8
+SESSION=gone wait_for "Ventana" 3
+tm kill-session -t gone
+SESSION=gone say "7. closed behind the start notice, 3 s" "$(SESSION=gone ending 3)"
+SESSION=gone finish
