@@ -1,6 +1,7 @@
 #include "terminal/arguments.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 #include "console/cp437.hpp"
@@ -53,13 +54,19 @@ std::string shown(std::string_view cp437, bool utf8) {
     return out;
 }
 
-// The argument as it may safely be shown on one line of any terminal: bytes
-// other than printable ASCII (a line break, an escape sequence, letters of a
-// charset this locale may not have) as \xHH.
 std::string quoted(std::string_view arg) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "'";
-    for (const char ch : arg) {
+    out += printable(arg);
+    out += '\'';
+    return out;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
         const auto byte = static_cast<std::uint8_t>(ch);
         if (byte >= 0x20 && byte < 0x7F) {
             out += ch;
@@ -69,10 +76,8 @@ std::string quoted(std::string_view arg) {
             out += kHex[byte & 0xF];
         }
     }
-    return out + "'";
+    return out;
 }
-
-}  // namespace
 
 ArgumentsAnswer answer_arguments(int argc, const char* const argv[], bool utf8, std::string_view version) {
     std::string_view first_known;
@@ -86,6 +91,16 @@ ArgumentsAnswer answer_arguments(int argc, const char* const argv[], bool utf8, 
     }
     if (first_known == "--help") return {0, shown(kUsage, utf8), ""};
     return {0, "voltara " + std::string(version) + "\n", ""};
+}
+
+int give_answer(const ArgumentsAnswer& answer, std::FILE* out, std::FILE* err) {
+    const bool written = std::fputs(answer.out.c_str(), out) >= 0 && std::fflush(out) == 0 && !std::ferror(out);
+    if (!written) {
+        std::fputs("voltara: no se pudo escribir en la salida estandar.\n", err);
+        return 1;
+    }
+    std::fputs(answer.err.c_str(), err);
+    return answer.status;
 }
 
 }  // namespace console

@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <cwchar>
 #include <deque>
 
 #include "console/key_codes.hpp"
@@ -34,10 +35,6 @@ constexpr KeyRow kFunctionKeys[] = {
     {KEY_BACKSPACE, kKeyBackspace, -1},
 };
 
-// After this many reads in a row that find input ready but no key, the
-// input has ended (a closed or vanished terminal reads nothing for ever).
-constexpr int kMaxEmptyReads = 3;
-
 }  // namespace
 
 KeyCodes decode_key(int key, bool function_key) {
@@ -59,9 +56,81 @@ struct TerminalKeys::Impl {
     // refresh it if touched, and a poll must never draw.
     WINDOW* pad = nullptr;
     std::deque<int> queue;
-    int empty_reads = 0;
     bool ended = false;
+
+    // Characters are put together from curses' bytes here, in the locale's
+    // encoding, rather than by curses' own wide read: that one takes a byte
+    // that is no character, and the bytes after it, for nothing at all.
+    std::mbstate_t shift{};
+    bool partial = false;  // some bytes of a character have come
+
+    // An escape sequence curses does not know arrives byte by byte in one
+    // burst (one drain); none of it is a key of the game, and its printable
+    // bytes must not turn into text at a number prompt.
+    enum class Seq { None, Escape, Csi, Ss3 } seq = Seq::None;
+
+    void byte(unsigned char b);
+    void character(wchar_t ch);
+    void function_key(int key);
+    void push(const KeyCodes& k) {
+        for (int i = 0; i < k.count; ++i) queue.push_back(k.codes[static_cast<std::size_t>(i)]);
+    }
 };
+
+// A byte that cannot begin or go on a character (in UTF-8: a continuation
+// byte alone, C0, C1, FE, FF, a byte that makes an overlong or surrogate
+// form, anything but a continuation after a lead byte) is dropped, and so
+// are the bytes of a character it cut short; the byte that cut it short
+// starts afresh, so what follows arrives intact. In the C locale every
+// byte above 7F is such a byte; in a Latin-1 locale every byte is a
+// character. Characters the code page lacks (beyond Unicode among them,
+// which the C library takes in) are no key: decode_key gives them none.
+void TerminalKeys::Impl::byte(unsigned char b) {
+    const char c = static_cast<char>(b);
+    for (;;) {
+        wchar_t ch = 0;
+        const std::size_t r = std::mbrtowc(&ch, &c, 1, &shift);
+        if (r == static_cast<std::size_t>(-2)) {
+            partial = true;
+            return;
+        }
+        if (r != static_cast<std::size_t>(-1)) {
+            partial = false;
+            character(ch);
+            return;
+        }
+        shift = std::mbstate_t{};
+        if (!partial) return;
+        // The byte that cut a character short may begin the next one.
+        partial = false;
+    }
+}
+
+void TerminalKeys::Impl::character(wchar_t ch) {
+    if (seq == Seq::Escape && (ch == '[' || ch == 'O')) {
+        queue.pop_back();  // the Escape was the sequence's start
+        seq = ch == '[' ? Seq::Csi : Seq::Ss3;
+        return;
+    }
+    if (seq == Seq::Csi) {
+        if (ch >= 0x40 && ch <= 0x7E) seq = Seq::None;
+        return;
+    }
+    if (seq == Seq::Ss3) {
+        seq = Seq::None;
+        return;
+    }
+    seq = ch == 27 ? Seq::Escape : Seq::None;
+    push(decode_key(static_cast<int>(ch), false));
+}
+
+void TerminalKeys::Impl::function_key(int key) {
+    // A key between the bytes of a character cuts it short.
+    shift = std::mbstate_t{};
+    partial = false;
+    seq = Seq::None;
+    push(decode_key(key, true));
+}
 
 TerminalKeys::TerminalKeys(Terminal& terminal) : impl_(std::make_unique<Impl>()), terminal_(terminal) {
     impl_->pad = newpad(1, 1);
@@ -76,8 +145,7 @@ TerminalKeys::~TerminalKeys() {
 }
 
 void TerminalKeys::keep_typed() {
-    // Only when the terminal has bytes: a take that finds none counts
-    // towards deciding that the input has ended.
+    // Only when the terminal has bytes: curses holds none between takes.
     pollfd p{terminal_.input_fd(), POLLIN, 0};
     if (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) drain();
 }
@@ -88,45 +156,30 @@ bool TerminalKeys::drop_typed(bool hung_up) {
     drain();
     if (hung_up && m.queue.size() == kept) m.ended = true;
     m.queue.resize(kept);
+    // Nor does the start of a character typed there join what comes after.
+    m.shift = std::mbstate_t{};
+    m.partial = false;
     return !m.ended;
 }
 
 void TerminalKeys::drain() {
     Impl& m = *impl_;
     bool got = false;
-    // An escape sequence curses does not know arrives here byte by byte in
-    // one burst; none of it is a key of the game, and its printable bytes
-    // must not turn into text at a number prompt.
-    enum class Seq { None, Escape, Csi, Ss3 } seq = Seq::None;
+    m.seq = Impl::Seq::None;
     for (;;) {
-        wint_t ch = 0;
         errno = 0;
-        const int r = wget_wch(m.pad, &ch);
-        if (r == ERR) {
-            if (!got && errno != EINTR && ++m.empty_reads >= kMaxEmptyReads) m.ended = true;
+        const int key = wgetch(m.pad);
+        if (key == ERR) {
+            // Woken for input that was not there: the terminal may be gone.
+            if (!got && errno != EINTR && terminal_.input_gone()) m.ended = true;
             return;
         }
         got = true;
-        m.empty_reads = 0;
-        const bool function_key = r == KEY_CODE_YES;
-        if (!function_key) {
-            if (seq == Seq::Escape && (ch == '[' || ch == 'O')) {
-                m.queue.pop_back();  // the Escape was the sequence's start
-                seq = ch == '[' ? Seq::Csi : Seq::Ss3;
-                continue;
-            }
-            if (seq == Seq::Csi) {
-                if (ch >= 0x40 && ch <= 0x7E) seq = Seq::None;
-                continue;
-            }
-            if (seq == Seq::Ss3) {
-                seq = Seq::None;
-                continue;
-            }
+        if (key >= 0 && key <= 0xFF) {
+            m.byte(static_cast<unsigned char>(key));
+        } else {
+            m.function_key(key);
         }
-        seq = !function_key && ch == 27 ? Seq::Escape : Seq::None;
-        const KeyCodes k = decode_key(static_cast<int>(ch), function_key);
-        for (int i = 0; i < k.count; ++i) m.queue.push_back(k.codes[static_cast<std::size_t>(i)]);
     }
 }
 

@@ -20,9 +20,7 @@ int main(int argc, char* argv[]) {
         std::setlocale(LC_CTYPE, "");
         const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
         const console::ArgumentsAnswer answer = console::answer_arguments(argc, argv, utf8, VOLTARA_VERSION);
-        std::fputs(answer.out.c_str(), stdout);
-        std::fputs(answer.err.c_str(), stderr);
-        return answer.status;
+        return console::give_answer(answer, stdout, stderr);
     }
     return console::run_in_terminal([] { flow::programa(); });
 }

@@ -12,6 +12,9 @@
 // Two paths cannot wait for that: a crash, and a second Ctrl-C when the game
 // does not come back to a wait. They restore inside the handler with write()
 // and tcsetattr() alone, from bytes prepared at start, and die of the signal.
+//
+// Every signal whose default action ends a process is one of the two: the
+// game never dies of one with the terminal still in its modes.
 #include "terminal/terminal.hpp"
 
 #include <curses.h>
@@ -32,6 +35,7 @@
 
 #include "console/consola.hpp"
 #include "console/screen.hpp"
+#include "terminal/arguments.hpp"
 
 namespace console {
 
@@ -51,11 +55,50 @@ volatile sig_atomic_t g_have_saved_tty = 0;
 char g_reset[512];
 std::size_t g_reset_len = 0;
 
-constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Asked from outside (a key, a closed window, a supervisor, a limit on
+// processor time or file size, a stray kill): the game unwinds and restores
+// in its own thread. The real-time signals, whose default also ends a
+// process, join them (see for_each_quit_signal).
+constexpr int kQuitSignals[] = {
+    SIGINT,    SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE,
+    SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// The game's own faults, after which it cannot go on (a breakpoint and a
+// forbidden system call among them): restored from inside the handler.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+template <typename F>
+void for_each_quit_signal(F f) {
+    for (int sig : kQuitSignals) f(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) f(sig);
+}
+
+// Output stopped by Ctrl-S holds every write, the game's next frame and the
+// restore's bytes alike, for as long as nobody types Ctrl-Q. A game that is
+// ending lets it go on, so that no supervisor waits on a player's keyboard.
+// TCOON undoes only a stop made by tcflow; a stop by Ctrl-S ends when the
+// terminal stops obeying Ctrl-S, so IXON goes off and straight back on.
+// Safe in a handler.
+void restart_output() {
+    if (!g_active) return;
+    tcflow(STDOUT_FILENO, TCOON);
+    termios t;
+    if (tcgetattr(STDOUT_FILENO, &t) != 0 || (t.c_iflag & IXON) == 0) return;
+    t.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &t);
+    t.c_iflag |= IXON;
+    tcsetattr(STDOUT_FILENO, TCSANOW, &t);
+}
 
 void emergency_restore() {
     if (g_active) {
+        restart_output();
         g_active = 0;
         std::size_t done = 0;
         while (done < g_reset_len) {
@@ -96,7 +139,9 @@ extern "C" void on_crash(int sig) {
 }
 
 extern "C" void on_quit(int sig) {
+    const int saved_errno = errno;
     if (!g_quit) g_quit = sig;
+    restart_output();
     if (sig == SIGINT) {
         // Pressing Ctrl-C twice quits even if the game never reaches a wait.
         struct sigaction again {};
@@ -104,6 +149,7 @@ extern "C" void on_quit(int sig) {
         sigemptyset(&again.sa_mask);
         sigaction(SIGINT, &again, nullptr);
     }
+    errno = saved_errno;
 }
 
 extern "C" void on_stop(int) { g_stop = 1; }
@@ -112,7 +158,7 @@ extern "C" void on_repaint(int) { g_repaint = 1; }
 sigset_t handled_signals() {
     sigset_t set;
     sigemptyset(&set);
-    for (int sig : kQuitSignals) sigaddset(&set, sig);
+    for_each_quit_signal([&set](int sig) { sigaddset(&set, sig); });
     sigaddset(&set, SIGTSTP);
     sigaddset(&set, SIGWINCH);
     sigaddset(&set, SIGCONT);
@@ -136,14 +182,17 @@ std::vector<std::function<void()>>& undo_steps() {
 
 void on_exit_undo(std::function<void()> step) { undo_steps().push_back(std::move(step)); }
 
+// The emergency restore stays armed until curses has given the terminal
+// back (the undo step of newterm says so): a second Ctrl-C that cuts curses'
+// own restore short still leaves the terminal as it was.
 void restore() {
-    g_active = 0;
     auto& steps = undo_steps();
     while (!steps.empty()) {
         auto step = std::move(steps.back());
         steps.pop_back();
         step();
     }
+    g_active = 0;
 }
 
 std::terminate_handler g_old_terminate = nullptr;
@@ -174,14 +223,14 @@ void install_handlers() {
         sigaction(sig, &sa, &o.action);
         old->push_back(o);
     };
-    for (int sig : kQuitSignals) {
+    for_each_quit_signal([&handle](int sig) {
         struct sigaction current {};
         sigaction(sig, nullptr, &current);
         // A signal the shell told us to ignore (nohup, a background job)
         // stays ignored.
-        if (current.sa_handler == SIG_IGN) continue;
+        if (current.sa_handler == SIG_IGN) return;
         handle(sig, on_quit, 0);
-    }
+    });
     handle(SIGTSTP, on_stop, 0);
     handle(SIGWINCH, on_repaint, 0);
     handle(SIGCONT, on_repaint, 0);
@@ -225,6 +274,12 @@ void prepare_emergency_reset() {
     for (const char* cap : {"sgr0", "op", "rmkx", "cnorm", "rmcup"}) append_reset(cap);
 }
 
+// The terminal's own size, if it knows one.
+bool real_size(int fd, winsize& ws) {
+    ws = winsize{};
+    return ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
+}
+
 bool size_at_least(int rows) {
     int height, width;
     getmaxyx(stdscr, height, width);
@@ -244,6 +299,17 @@ void Terminal::show(std::function<const Screen&()> shown, int rows) {
 
 void Terminal::check_quit() const {
     if (g_quit) throw QuitSignal{g_quit};
+}
+
+bool Terminal::input_gone() const {
+    pollfd p{input_fd_, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+    // Readable with nothing to read is the end of the file, which a
+    // terminal in the game's modes reports only once it has hung up; so is
+    // a terminal that no longer answers (EIO).
+    int waiting = 0;
+    return (p.revents & POLLIN) && (ioctl(input_fd_, FIONREAD, &waiting) != 0 || waiting == 0);
 }
 
 void Terminal::suspend() {
@@ -306,9 +372,7 @@ bool Terminal::attend() {
     // Curses does not watch resizes itself (our handler has the signal), so
     // it learns the new size here.
     winsize ws{};
-    if (ioctl(input_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-        resize_term(ws.ws_row, ws.ws_col);
-    }
+    if (real_size(input_fd_, ws)) resize_term(ws.ws_row, ws.ws_col);
     renderer_.repaint();
     if (small_) {
         // Within the pause: the notice again, with the new size; the pause
@@ -392,14 +456,22 @@ SCREEN* start_curses() {
     g_old_terminate = std::set_terminate(terminate_restoring);
     on_exit_undo([] { std::set_terminate(g_old_terminate); });
 
+    // Curses believes LINES and COLUMNS in the environment over the
+    // terminal, at start and whenever it looks again (after endwin), and
+    // they may be left over from another window: a terminal that knows its
+    // size has the last word.
+    winsize ws{};
+    if (real_size(STDOUT_FILENO, ws)) use_tioctl(TRUE);
     SCREEN* term = newterm(nullptr, stdout, stdin);
     if (term == nullptr) {
         restore();
         return nullptr;
     }
-    // endwin also puts back the shell's colours and attributes.
+    // endwin also puts back the shell's colours and attributes; from then
+    // on nothing is left for the emergency restore to undo.
     on_exit_undo([term] {
         endwin();
+        g_active = 0;
         delscreen(term);
     });
     prepare_emergency_reset();
@@ -440,7 +512,13 @@ void play(SCREEN* term, const std::function<void()>& game) {
     terminal.show(nullptr, kRowsMinimum);
     if (!size_at_least(kRowsMinimum)) {
         renderer.show_notice(kRowsMinimum);
-        while (!size_at_least(kRowsMinimum)) terminal.sleep(Terminal::kForever, false);
+        // Input is watched, so that a terminal closed meanwhile ends the
+        // game here too.
+        while (!size_at_least(kRowsMinimum)) {
+            if (terminal.sleep(Terminal::kForever, true) == Terminal::Wake::Signal) continue;
+            flushinp();
+            if (terminal.input_gone()) throw EndOfInput();
+        }
         flushinp();
     }
     // A terminal of exactly 24 rows gets a 24-row window, as the console
@@ -467,10 +545,12 @@ int run_in_terminal(const std::function<void()>& game) {
         return 1;
     }
     if (!terminal_type_usable()) {
+        // Shown as an unknown argument is: the name may hold anything.
         const char* name = std::getenv("TERM");
+        const std::string shown = printable(name ? name : "");
         std::fprintf(stderr,
                      "voltara: terminal desconocido o sin cursor direccionable (TERM=%s): no se puede dibujar en el.\n",
-                     name ? name : "");
+                     shown.c_str());
         return 1;
     }
     std::setlocale(LC_ALL, "");

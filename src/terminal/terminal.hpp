@@ -64,8 +64,10 @@ private:
 // of code page 437 arrive as their byte there, as the console delivered them.
 KeyCodes decode_key(int key, bool function_key);
 
-// Thrown out of the game by a wait or a read after SIGINT, SIGTERM, SIGHUP
-// or SIGQUIT. It is not a std::exception, so nothing in the game catches it
+// Thrown out of the game by a wait or a read after a signal that ends the
+// game from outside: SIGINT, SIGTERM, SIGHUP, SIGQUIT and every other whose
+// default action ends a process and that no fault of the game's own raised.
+// It is not a std::exception, so nothing in the game catches it
 // by accident; run_in_terminal does, and dies of the signal once the
 // terminal is back.
 struct QuitSignal {
@@ -111,6 +113,9 @@ public:
 
     // Throws QuitSignal if a quit signal has arrived; nothing else.
     void check_quit() const;
+    // Whether the input has ended for good: the terminal hung up or went
+    // away, so no read can ever deliver again. Never waits.
+    bool input_gone() const;
     // Acts on every signal that has arrived. Returns whether it paused for
     // a window too small.
     bool attend();

@@ -1,32 +1,18 @@
 // Console keys: key events turned into the console's key codes.
 #include "console/key_codes.hpp"
 #include "windows/consola_windows.hpp"
+#include "windows/key_table.hpp"
 
 namespace console::win {
 
-namespace {
-
-// Keys that _getch delivered as two codes, the prefix and the key's own.
-struct ExtendedKey {
-    WORD virtual_key;
-    int code;
-};
-constexpr ExtendedKey kExtendedKeys[] = {
-    {VK_LEFT, kKeyLeft}, {VK_RIGHT, kKeyRight}, {VK_UP, kKeyUp}, {VK_DOWN, kKeyDown}, {VK_HOME, 71},
-    {VK_END, 79},        {VK_PRIOR, 73},        {VK_NEXT, 81},   {VK_INSERT, 82},     {VK_DELETE, 83},
-};
-
-}  // namespace
+static_assert(vk::kLeft == VK_LEFT && vk::kRight == VK_RIGHT && vk::kUp == VK_UP && vk::kDown == VK_DOWN &&
+                  vk::kHome == VK_HOME && vk::kEnd == VK_END && vk::kPrior == VK_PRIOR && vk::kNext == VK_NEXT &&
+                  vk::kInsert == VK_INSERT && vk::kDelete == VK_DELETE,
+              "the key table's virtual keys are Windows' own");
 
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event) {
-    if (!event.bKeyDown) return {};
-    for (const ExtendedKey& key : kExtendedKeys) {
-        if (key.virtual_key == event.wVirtualKeyCode) return KeyCodes::extended(key.code);
-    }
-    // No character (a shift or control key alone, a function key) is no
-    // key; characters are Unicode, and those of code page 437 become their
-    // byte, as _getch gave it.
-    return codes_of_character(static_cast<char32_t>(event.uChar.UnicodeChar));
+    return decode_console_key(event.bKeyDown != 0, event.wVirtualKeyCode,
+                              static_cast<char16_t>(event.uChar.UnicodeChar));
 }
 
 bool ConsoleKeys::poll() {

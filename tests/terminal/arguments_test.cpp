@@ -1,6 +1,8 @@
 // What the curses program answers to its command line, before any terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +94,53 @@ TEST(Arguments, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
             EXPECT_EQ(a.status, 2);
             EXPECT_EQ(a.out, "");
             EXPECT_EQ(a.err, "voltara: argumento desconocido: " + c.named + ". Pruebe 'voltara --help'.\n");
+        }
+    }
+}
+
+TEST(Arguments, TextFromOutsideIsShownPrintable) {
+    EXPECT_EQ(console::printable("xterm-256color"), "xterm-256color");
+    EXPECT_EQ(console::printable("\x1b[31mRED\x1b[0m\x07"), "\\x1B[31mRED\\x1B[0m\\x07");
+    EXPECT_EQ(console::printable(std::string("a\0b", 3)), "a\\x00b");
+    EXPECT_EQ(console::printable("\x7f\xff"), "\\x7F\\xFF");
+}
+
+// The answer is written whole, or the program says it was not, on the error
+// stream, and ends with 1 whatever the answer's own status.
+TEST(Arguments, AnAnswerThatCannotBeWrittenEndsWithStatusOne) {
+    struct Stream {
+        char* text = nullptr;
+        std::size_t size = 0;
+        std::FILE* file = open_memstream(&text, &size);
+        ~Stream() {
+            if (file) std::fclose(file);
+            std::free(text);
+        }
+        std::string str() {
+            std::fflush(file);
+            return std::string(text, size);
+        }
+    };
+    for (const char* arg : {"--help", "--version", "--nada"}) {
+        SCOPED_TRACE(arg);
+        const ArgumentsAnswer a = answer({arg});
+        Stream out, err;
+        EXPECT_EQ(console::give_answer(a, out.file, err.file), a.status);
+        EXPECT_EQ(out.str(), a.out);
+        EXPECT_EQ(err.str(), a.err);
+
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        Stream err_full;
+        const int status = console::give_answer(a, full, err_full.file);
+        std::fclose(full);
+        if (a.out.empty()) {
+            // Nothing to write: nothing lost.
+            EXPECT_EQ(status, a.status);
+            EXPECT_EQ(err_full.str(), a.err);
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(err_full.str(), "voltara: no se pudo escribir en la salida estandar.\n");
         }
     }
 }

@@ -1,4 +1,5 @@
-# --help and --version answer on standard output with status 0, and any
+# --help and --version answer on standard output with status 0 (status 1
+# and a line on standard error when the answer cannot be written), and any
 # other argument gets one line on standard error and status 2: with no
 # terminal at all (input from /dev/null, output to a pipe), and on a
 # terminal, which they leave untouched: no escape sequence sent, the settings
@@ -25,6 +26,23 @@ run --version
 [[ $(cat "$WORK/out") == "voltara $version" ]] || fail "--version said '$(cat "$WORK/out")', not 'voltara $version'"
 [[ ! -s $WORK/err ]] || fail "--version wrote to standard error"
 note "--version in a pipe: $(cat "$WORK/out")"
+
+# An answer that cannot be written (a full disk, a closed output) is no
+# answer: one line on standard error, status 1.
+for args in --help --version; do
+    for to in full closed; do
+        if [[ $to == full ]]; then
+            timeout 5 "$VOLTARA" "$args" < /dev/null > /dev/full 2> "$WORK/err"
+        else
+            timeout 5 "$VOLTARA" "$args" < /dev/null >&- 2> "$WORK/err"
+        fi
+        status=$?
+        [[ $status == 1 ]] || fail "$args to a $to output: status $status, expected 1"
+        [[ $(cat "$WORK/err") == "voltara: no se pudo escribir en la salida estandar." ]] ||
+            fail "$args to a $to output: '$(cat "$WORK/err")' on standard error"
+    done
+done
+note "--help and --version to /dev/full or a closed output: one line on standard error, status 1"
 
 set -f  # each case is split into its words, never globbed
 for args in "--jugar" "--help --color" "-" $'\e[2J'; do

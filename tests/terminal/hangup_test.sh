@@ -7,12 +7,14 @@
 source "$(dirname "$0")/lib.sh"
 
 prompts=(menu missions orders)
-for name in "${prompts[@]}" flight; do
+for name in "${prompts[@]}" flight notice; do
     SESSION=$name start_game 80 25 LANG=C.UTF-8
 done
 SESSION=alone start_alone 80 25
+# Too small from the start: the notice before the game has begun.
+SESSION=small start_game 60 20 LANG=C.UTF-8
 
-for name in "${prompts[@]}" flight alone; do
+for name in "${prompts[@]}" flight alone notice; do
     SESSION=$name reach_main_menu
 done
 for name in missions orders; do
@@ -44,6 +46,16 @@ for name in "${prompts[@]}"; do
     closed_ends "$name"
     note "terminal closed at the $name prompt: the game ended with status 0"
 done
+
+# Behind the small-window notice the game stands still, but a closed
+# terminal still ends it: in play, and before the game has begun.
+tm resize-window -t notice -x 60 -y 20
+SESSION=notice wait_for "Ventana demasiado pequeña" 2 || SESSION=notice fail "no notice"
+closed_ends notice
+note "terminal closed behind the notice in play: the game ended with status 0"
+SESSION=small wait_for "Ventana demasiado pequeña" 1 || SESSION=small fail "no notice at the start"
+closed_ends small
+note "terminal closed behind the notice at the start: the game ended with status 0"
 
 for name in alone flight; do
     SESSION=$name wait_until 7 flight_started || SESSION=$name fail "no flight"

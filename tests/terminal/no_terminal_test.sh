@@ -44,3 +44,16 @@ rm -f "$WORK/out"
 [[ -z $(screen_text | tr -d '[:space:]') ]] || fail "drew on a dumb terminal"
 expect_refusal "TERM=dumb" 1
 grep -q "TERM=dumb" "$WORK/err" || fail "the message does not name the terminal"
+
+# A TERM with an escape sequence and a bell in it: named in the message as
+# an unknown argument is, \xHH for each byte that is no printable ASCII;
+# nothing of it reaches the terminal raw.
+start_game 80 25 TERM=$'\e[31mRED\e[0m\a'
+expect_exit 1
+expect_restored
+cp "$(records)/stderr" "$WORK/err"
+rm -f "$WORK/out"
+expect_refusal "TERM with escapes" 1
+grep -qF 'TERM=\x1B[31mRED\x1B[0m\x07)' "$WORK/err" || fail "TERM is not shown escaped: $(cat "$WORK/err")"
+LC_ALL=C grep -q $'[\x01-\x1f\x7f]' "$WORK/err" && fail "a control byte of TERM reached standard error"
+[[ -z $(screen_text | tr -d '[:space:]') ]] || fail "drew on the terminal"

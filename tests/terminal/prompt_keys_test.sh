@@ -1,7 +1,8 @@
 # Keys that are no text never hold up nor garble a number prompt: after a
 # lone Escape, a function key, or an escape sequence curses does not know,
 # the digits typed next are the whole entry and act at once. Letters beyond
-# ASCII are text.
+# ASCII are text. At a message that waits for a key, an unknown escape
+# sequence is no key.
 source "$(dirname "$0")/lib.sh"
 
 start_game 80 25 LANG=C.UTF-8
@@ -47,6 +48,16 @@ wait_until 1 prompt_is "   " || wait_until 1 prompt_is "" || fail "no empty prom
 on_screen 'No tienes suficiente $' || fail "the choice did not stay 2"
 note "ñá2: echoed as typed, no number"
 
-kill -TERM "$(game_pid)"
-expect_signal TERM
+# An unknown escape sequence is no key either where any key goes on: the
+# farewell's message stays, and a key then ends the game.
+choose 5
+wait_for "Presione una tecla para continuar . . ." 7 || fail "no farewell message"
+keys -H 1b 5b 39 39 7e
+keys -H 1b 4f 7a
+sleep 0.5
+[[ -e $(records)/status ]] && fail "an unknown escape sequence ended the message that waits for a key"
+on_screen "Presione una tecla para continuar . . ." || fail "an unknown escape sequence ended the message"
+keys x
+expect_exit 0
 expect_restored
+note "at the message that waits for a key: unknown sequences pass, a key ends it"

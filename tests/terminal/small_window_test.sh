@@ -10,6 +10,7 @@ readonly NOTICE="Ventana demasiado pequeña: agrándela"
 # alongside the small one, and so does a flight, and a game in the C locale.
 SESSION=fits start_game 80 24 LANG=C.UTF-8
 SESSION=flight start_game 80 25 LANG=C.UTF-8
+SESSION=takeoff start_game 80 25 LANG=C.UTF-8
 SESSION=ascii start_game 60 20 LC_ALL=C
 
 start_game 60 20 LANG=C.UTF-8
@@ -118,3 +119,29 @@ kill -TERM "$(SESSION=fits game_pid)"
 SESSION=fits expect_signal TERM
 SESSION=fits expect_restored
 note "80x24: the game fits"
+
+# Time behind the notice does not count toward a timed wait: shrunk a
+# second into the take-off screen's four, for longer than all four, and
+# grown back, the screen still stands its three seconds more.
+SESSION=takeoff
+reach_main_menu 1
+choose 1
+wait_for " Elegir missi" 3 || fail "no mission menu"
+choose 1
+wait_for "EMPEZAR MISSION" 3 || fail "no orders prompt"
+choose 1
+wait_gone "EMPEZAR MISSION" 3 || fail "the orders prompt stayed"
+sleep 1
+tm resize-window -t "$SESSION" -x 60 -y 20
+wait_for "$NOTICE" 1 || fail "no notice during the take-off screen"
+sleep 4.5
+tm resize-window -t "$SESSION" -x 80 -y 25
+grown=$(now_ms)
+wait_gone "$NOTICE" 1 || fail "the notice stayed"
+sleep 2
+flight_started && fail "the take-off screen ended $(($(now_ms) - grown)) ms after the notice: its time ran on behind it"
+wait_until 3 flight_started || fail "no flight after the take-off screen"
+note "take-off screen: $(($(now_ms) - grown)) ms more after the notice, as it had three seconds left"
+kill -TERM "$(game_pid)"
+expect_signal TERM
+expect_restored
