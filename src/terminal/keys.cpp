@@ -12,26 +12,15 @@ namespace console {
 
 namespace {
 
-// Keys that the console delivered as two codes, the prefix and the key's
-// own, and the two that the game knows as one control code.
-struct KeyRow {
-    int key;
-    int first;
-    int second;  // -1: one code only
+// Curses' keys of the console's named keys.
+struct CursesKey {
+    int curses_key;
+    Key key;
 };
-constexpr KeyRow kFunctionKeys[] = {
-    {KEY_LEFT, kKeyPrefix, kKeyLeft},
-    {KEY_RIGHT, kKeyPrefix, kKeyRight},
-    {KEY_UP, kKeyPrefix, kKeyUp},
-    {KEY_DOWN, kKeyPrefix, kKeyDown},
-    {KEY_HOME, kKeyPrefix, 71},
-    {KEY_END, kKeyPrefix, 79},
-    {KEY_PPAGE, kKeyPrefix, kKeyPageUp},
-    {KEY_NPAGE, kKeyPrefix, kKeyPageDown},
-    {KEY_IC, kKeyPrefix, 82},
-    {KEY_DC, kKeyPrefix, 83},
-    {KEY_ENTER, kKeyEnter, -1},
-    {KEY_BACKSPACE, kKeyBackspace, -1},
+constexpr CursesKey kFunctionKeys[] = {
+    {KEY_LEFT, Key::Left}, {KEY_RIGHT, Key::Right}, {KEY_UP, Key::Up},        {KEY_DOWN, Key::Down},
+    {KEY_HOME, Key::Home}, {KEY_END, Key::End},     {KEY_PPAGE, Key::PageUp}, {KEY_NPAGE, Key::PageDown},
+    {KEY_IC, Key::Insert}, {KEY_DC, Key::Delete},   {KEY_ENTER, Key::Enter},  {KEY_BACKSPACE, Key::Backspace},
 };
 
 // After this many reads in a row that find input ready but no key, the
@@ -42,9 +31,8 @@ constexpr int kMaxEmptyReads = 3;
 
 KeyCodes decode_key(int key, bool function_key) {
     if (function_key) {
-        for (const KeyRow& row : kFunctionKeys) {
-            if (row.key != key) continue;
-            return row.second >= 0 ? KeyCodes{{row.first, row.second}, 2} : KeyCodes::one(row.first);
+        for (const CursesKey& row : kFunctionKeys) {
+            if (row.curses_key == key) return codes_of(row.key);
         }
         return {};
     }

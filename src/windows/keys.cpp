@@ -6,22 +6,24 @@ namespace console::win {
 
 namespace {
 
-// Keys that _getch delivered as two codes, the prefix and the key's own.
-struct ExtendedKey {
+// The virtual keys of the console's named keys that type no character.
+// Enter and Backspace type one ('\r', 8 or 127), and come as characters.
+struct VirtualKey {
     WORD virtual_key;
-    int code;
+    Key key;
 };
-constexpr ExtendedKey kExtendedKeys[] = {
-    {VK_LEFT, kKeyLeft}, {VK_RIGHT, kKeyRight}, {VK_UP, kKeyUp}, {VK_DOWN, kKeyDown}, {VK_HOME, 71},
-    {VK_END, 79},        {VK_PRIOR, 73},        {VK_NEXT, 81},   {VK_INSERT, 82},     {VK_DELETE, 83},
+constexpr VirtualKey kVirtualKeys[] = {
+    {VK_LEFT, Key::Left},     {VK_RIGHT, Key::Right},   {VK_UP, Key::Up},        {VK_DOWN, Key::Down},
+    {VK_HOME, Key::Home},     {VK_END, Key::End},       {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown},
+    {VK_INSERT, Key::Insert}, {VK_DELETE, Key::Delete},
 };
 
 }  // namespace
 
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event) {
     if (!event.bKeyDown) return {};
-    for (const ExtendedKey& key : kExtendedKeys) {
-        if (key.virtual_key == event.wVirtualKeyCode) return KeyCodes::extended(key.code);
+    for (const VirtualKey& row : kVirtualKeys) {
+        if (row.virtual_key == event.wVirtualKeyCode) return codes_of(row.key);
     }
     // No character (a shift or control key alone, a function key) is no
     // key; characters are Unicode, and those of code page 437 become their

@@ -74,7 +74,7 @@ public:
     long differences = 0;
 
 private:
-    web::WebRenderer web_;
+    console::web::WebRenderer web_;
     long long bells_seen_ = 0;
 };
 
@@ -109,7 +109,7 @@ TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    web::prepare_page();
+    console::web::prepare_page();
     testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     page_report(failed);

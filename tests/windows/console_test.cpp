@@ -453,7 +453,7 @@ TEST(ConsoleKeys, ASmallWindowIsAPause) {
     player.join();
 
     EXPECT_TRUE(grown_before_the_wait_ended);
-    EXPECT_GT(in.session.held_ms(), 0);
+    EXPECT_GT(in.session.held_ns(), 0);
     EXPECT_FALSE(in.real.notice_shown());
     EXPECT_FALSE(console::hay_tecla()) << "a key typed at the notice reached the game";
     EXPECT_EQ(in.buffer.row(0).substr(0, 10), L"RECLUTAS 3");
