@@ -9,33 +9,32 @@ namespace console {
 namespace {
 
 // Each named key's codes, in the order of Key.
-constexpr std::array<KeyCodes, kKeyCount> kNamedKeyCodes = {
-    KeyCodes::extended(kKeyLeft),      // Left
-    KeyCodes::extended(kKeyRight),     // Right
-    KeyCodes::extended(kKeyUp),        // Up
-    KeyCodes::extended(kKeyDown),      // Down
-    KeyCodes::extended(kKeyHome),      // Home
-    KeyCodes::extended(kKeyEnd),       // End
-    KeyCodes::extended(kKeyPageUp),    // PageUp
-    KeyCodes::extended(kKeyPageDown),  // PageDown
-    KeyCodes::extended(kKeyInsert),    // Insert
-    KeyCodes::extended(kKeyDelete),    // Delete
-    KeyCodes::one(kKeyEnter),          // Enter
-    KeyCodes::one(kKeyBackspace),      // Backspace
+struct NamedKey {
+    Key key;
+    KeyCodes codes;
 };
-// A key added to Key without its codes here would read as no key at all.
+constexpr NamedKey kNamedKeys[] = {
+    {Key::Left, KeyCodes::extended(kKeyLeft)},     {Key::Right, KeyCodes::extended(kKeyRight)},
+    {Key::Up, KeyCodes::extended(kKeyUp)},         {Key::Down, KeyCodes::extended(kKeyDown)},
+    {Key::Home, KeyCodes::extended(kKeyHome)},     {Key::End, KeyCodes::extended(kKeyEnd)},
+    {Key::PageUp, KeyCodes::extended(kKeyPageUp)}, {Key::PageDown, KeyCodes::extended(kKeyPageDown)},
+    {Key::Insert, KeyCodes::extended(kKeyInsert)}, {Key::Delete, KeyCodes::extended(kKeyDelete)},
+    {Key::Enter, KeyCodes::one(kKeyEnter)},        {Key::Backspace, KeyCodes::one(kKeyBackspace)},
+};
+// A key added to Key needs its row here, in its place.
 static_assert(
     [] {
-        for (const KeyCodes& k : kNamedKeyCodes) {
-            if (k.count == 0) return false;
+        std::size_t i = 0;
+        for (const NamedKey& row : kNamedKeys) {
+            if (static_cast<std::size_t>(row.key) != i++ || row.codes.count == 0) return false;
         }
-        return true;
+        return i == kKeyCount;
     }(),
-    "every named key has its codes");
+    "one row of codes for every named key, in the order of Key");
 
 }  // namespace
 
-KeyCodes codes_of(Key key) { return kNamedKeyCodes[static_cast<std::size_t>(key)]; }
+KeyCodes codes_of(Key key) { return kNamedKeys[static_cast<std::size_t>(key)].codes; }
 
 KeyCodes codes_of_character(char32_t ch) {
     if (ch == U'\n' || ch == U'\r') return KeyCodes::one(kKeyEnter);

@@ -6,6 +6,7 @@
 // typed characters through codes_of_character; the codes come from here.
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace console {
 
@@ -16,18 +17,12 @@ namespace console {
 // themselves, and the letters of code page 437 beyond ASCII its bytes (164
 // for n with tilde).
 inline constexpr int kKeyPrefix = 224;
-inline constexpr int kKeyLeft = 75;
-inline constexpr int kKeyRight = 77;
-inline constexpr int kKeyUp = 72;
-inline constexpr int kKeyDown = 80;
-inline constexpr int kKeyHome = 71;
-inline constexpr int kKeyEnd = 79;
-inline constexpr int kKeyPageUp = 73;
-inline constexpr int kKeyPageDown = 81;
-inline constexpr int kKeyInsert = 82;
-inline constexpr int kKeyDelete = 83;
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyBackspace = 8;
+// The second code of each extended key.
+inline constexpr int kKeyLeft = 75, kKeyRight = 77, kKeyUp = 72, kKeyDown = 80;
+inline constexpr int kKeyHome = 71, kKeyEnd = 79, kKeyPageUp = 73, kKeyPageDown = 81;
+inline constexpr int kKeyInsert = 82, kKeyDelete = 83;
+// The two control codes.
+inline constexpr int kKeyEnter = 13, kKeyBackspace = 8;
 
 // None, one code, or an extended key's prefix 224 and its own code.
 struct KeyCodes {
@@ -58,6 +53,23 @@ inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Backspace
 
 // A named key as the console delivered it.
 KeyCodes codes_of(Key key);
+
+// One row of a front end's key table: its platform's identifier of a key (a
+// curses KEY_ value, a DOM key name, a Windows virtual key) and its name.
+template <class Id>
+struct KeyName {
+    Id id;
+    Key key;
+};
+
+// The key that a front end's table names `id`, if any.
+template <class Id, std::size_t N>
+constexpr std::optional<Key> key_named(const KeyName<Id> (&table)[N], const Id& id) {
+    for (const KeyName<Id>& row : table) {
+        if (row.id == id) return row.key;
+    }
+    return std::nullopt;
+}
 
 // A typed character (a Unicode code point) as the console gave it: Enter
 // for a line end, Backspace for DEL and BS, ASCII as itself, and beyond

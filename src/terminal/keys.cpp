@@ -13,11 +13,7 @@ namespace console {
 namespace {
 
 // Curses' keys of the console's named keys.
-struct CursesKey {
-    int curses_key;
-    Key key;
-};
-constexpr CursesKey kFunctionKeys[] = {
+constexpr KeyName<int> kFunctionKeys[] = {
     {KEY_LEFT, Key::Left}, {KEY_RIGHT, Key::Right}, {KEY_UP, Key::Up},        {KEY_DOWN, Key::Down},
     {KEY_HOME, Key::Home}, {KEY_END, Key::End},     {KEY_PPAGE, Key::PageUp}, {KEY_NPAGE, Key::PageDown},
     {KEY_IC, Key::Insert}, {KEY_DC, Key::Delete},   {KEY_ENTER, Key::Enter},  {KEY_BACKSPACE, Key::Backspace},
@@ -31,10 +27,8 @@ constexpr int kMaxEmptyReads = 3;
 
 KeyCodes decode_key(int key, bool function_key) {
     if (function_key) {
-        for (const CursesKey& row : kFunctionKeys) {
-            if (row.curses_key == key) return codes_of(row.key);
-        }
-        return {};
+        const std::optional<Key> named = key_named(kFunctionKeys, key);
+        return named ? codes_of(*named) : KeyCodes{};
     }
     // Characters are Unicode: those of code page 437 become their byte, as
     // the console delivered them.

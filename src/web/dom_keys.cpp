@@ -7,11 +7,7 @@ namespace console::web {
 namespace {
 
 // The DOM key names of the console's named keys.
-struct DomKey {
-    std::string_view name;
-    Key key;
-};
-constexpr DomKey kDomKeys[] = {
+constexpr KeyName<std::string_view> kDomKeys[] = {
     {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down},
     {"Home", Key::Home},      {"End", Key::End},          {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
     {"Insert", Key::Insert},  {"Delete", Key::Delete},    {"Enter", Key::Enter},   {"Backspace", Key::Backspace},
@@ -51,9 +47,7 @@ long single_code_point(std::string_view s) {
 }  // namespace
 
 KeyCodes decode_dom_key(std::string_view key) {
-    for (const DomKey& row : kDomKeys) {
-        if (row.name == key) return codes_of(row.key);
-    }
+    if (const std::optional<Key> named = key_named(kDomKeys, key)) return codes_of(*named);
     const long cp = single_code_point(key);
     // A NUL would read as the prefix of a two-code key; other control
     // characters are no key a keyboard event names.
@@ -63,9 +57,9 @@ KeyCodes decode_dom_key(std::string_view key) {
 
 std::string named_keys() {
     std::string names;
-    for (const DomKey& row : kDomKeys) {
+    for (const KeyName<std::string_view>& row : kDomKeys) {
         if (!names.empty()) names.push_back(' ');
-        names += row.name;
+        names += row.id;
     }
     return names;
 }

@@ -8,11 +8,7 @@ namespace {
 
 // The virtual keys of the console's named keys that type no character.
 // Enter and Backspace type one ('\r', 8 or 127), and come as characters.
-struct VirtualKey {
-    WORD virtual_key;
-    Key key;
-};
-constexpr VirtualKey kVirtualKeys[] = {
+constexpr KeyName<WORD> kVirtualKeys[] = {
     {VK_LEFT, Key::Left},     {VK_RIGHT, Key::Right},   {VK_UP, Key::Up},        {VK_DOWN, Key::Down},
     {VK_HOME, Key::Home},     {VK_END, Key::End},       {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown},
     {VK_INSERT, Key::Insert}, {VK_DELETE, Key::Delete},
@@ -22,9 +18,7 @@ constexpr VirtualKey kVirtualKeys[] = {
 
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event) {
     if (!event.bKeyDown) return {};
-    for (const VirtualKey& row : kVirtualKeys) {
-        if (row.virtual_key == event.wVirtualKeyCode) return codes_of(row.key);
-    }
+    if (const std::optional<Key> named = key_named(kVirtualKeys, event.wVirtualKeyCode)) return codes_of(*named);
     // No character (a shift or control key alone, a function key) is no
     // key; characters are Unicode, and those of code page 437 become their
     // byte, as _getch gave it.

@@ -38,6 +38,10 @@ EM_JS(int, page_bells, (), {
     return Voltara.screen.stats.bells;
 });
 
+EM_JS(char*, page_palette, (), {
+    return allocateUTF8(Voltara.screen.PALETTE.join(' '));
+});
+
 EM_JS(void, page_report, (int failed), {
     window.testsFailed = failed;
 });
@@ -104,6 +108,17 @@ TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
     EXPECT_GT(checked.renders, 10000);
     EXPECT_GT(checked.bells_rung, 0);
     std::printf("renders checked: %ld, bells: %ld\n", checked.renders, checked.bells_rung);
+}
+
+// The page paints in the colours the program handed it at start: the
+// canvas checks above compare with the page's own palette, so they cannot
+// see a wrong one.
+TEST(WebPalette, ThePagePaintsInTheConsolesColours) {
+    char* shown = page_palette();
+    EXPECT_STREQ(shown,
+                 "#000000 #000080 #008000 #008080 #800000 #800080 #808000 #c0c0c0 "
+                 "#808080 #0000ff #00ff00 #00ffff #ff0000 #ff00ff #ffff00 #ffffff");
+    std::free(shown);
 }
 
 }  // namespace
