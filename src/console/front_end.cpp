@@ -30,10 +30,11 @@ int run_guarded(Platform& platform, const std::function<void()>& game) {
 }
 
 bool BellTally::rang(const Screen& screen) {
-    if (of_ != &screen || screen.bells_total() < seen_) {
+    if (of_ != &screen) {
         of_ = &screen;
         seen_ = screen.bells_total();
     }
+    // A count that went back (the screen made anew) rings nothing.
     const bool rang = screen.bells_total() > seen_;
     seen_ = screen.bells_total();
     return rang;

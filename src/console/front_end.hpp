@@ -66,8 +66,7 @@ int run_guarded(Platform& platform, const std::function<void()>& game);
 class BellTally {
 public:
     // Whether a bell rang in `screen` since the last look. A screen seen
-    // for the first time, or whose count went back (a new one in the same
-    // place), has rung nothing yet.
+    // for the first time has rung nothing yet.
     bool rang(const Screen& screen);
 
 private:

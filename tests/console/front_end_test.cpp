@@ -92,7 +92,7 @@ TEST(BellTally, RingsOnceAFrameForTheBellsSinceTheLastLook) {
     screen.put(7);
     EXPECT_TRUE(tally.rang(screen));
 
-    // Another screen starts afresh, and so does one counted anew.
+    // Another screen starts afresh, and so does one made anew in its place.
     console::Screen other;
     other.put(7);
     EXPECT_FALSE(tally.rang(other));
