@@ -4,7 +4,7 @@
 
 #include "console/screen.hpp"
 
-namespace web {
+namespace console::web {
 
 namespace {
 
@@ -18,24 +18,18 @@ EM_JS(void, page_draw, (const std::uint8_t* cells, int rows, int bg, int fg,
 
 }  // namespace
 
-void WebRenderer::render(const console::Screen& screen) {
+void WebRenderer::render(const Screen& screen) {
     const int rows = screen.rows();
-    cells_.resize(static_cast<std::size_t>(rows) * console::kColumns);
+    cells_.resize(static_cast<std::size_t>(rows) * kColumns);
     auto* out = cells_.data();
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < console::kColumns; ++c) *out++ = screen.at(c, r);
+        for (int c = 0; c < kColumns; ++c) *out++ = screen.at(c, r);
     }
-
-    if (bells_of_ != &screen || screen.bells_total() < bells_seen_) {
-        bells_of_ = &screen;
-        bells_seen_ = screen.bells_total();
-    }
-    const bool ring = screen.bells_total() > bells_seen_;
-    bells_seen_ = screen.bells_total();
+    const bool ring = bells_.rang(screen);
 
     const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
     page_draw(cells_.data(), rows, screen.background(), screen.foreground(), screen.cursor_x(), screen.cursor_y(),
               cursor ? 1 : 0, ring ? 1 : 0);
 }
 
-}  // namespace web
+}  // namespace console::web

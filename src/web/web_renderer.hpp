@@ -4,19 +4,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/front_end.hpp"
 #include "console/seams.hpp"
 
-namespace web {
+namespace console::web {
 
-class WebRenderer : public console::Renderer {
+class WebRenderer : public Renderer {
 public:
-    void render(const console::Screen& screen) override;
+    void render(const Screen& screen) override;
 
 private:
     std::vector<std::uint8_t> cells_;
-    // The model only counts bells up, so the renderer keeps its own tally.
-    const console::Screen* bells_of_ = nullptr;
-    long long bells_seen_ = 0;
+    BellTally bells_;
 };
 
-}  // namespace web
+}  // namespace console::web

@@ -11,11 +11,9 @@
   const V = (window.Voltara = window.Voltara || {});
 
   const COLUMNS = 80;
-  // The console's 16 colours, by palette digit.
-  const PALETTE = [
-    '#000000', '#000080', '#008000', '#008080', '#800000', '#800080', '#808000', '#c0c0c0',
-    '#808080', '#0000ff', '#00ff00', '#00ffff', '#ff0000', '#ff00ff', '#ffff00', '#ffffff',
-  ];
+  // The console's 16 colours, by palette digit: the program's own table
+  // (console/palette.hpp), filled in at start before the first frame.
+  const PALETTE = [];
   // The smallest cell: below it a double line's outer stroke would lie on
   // the cell's edge.
   const MIN_CELL_WIDTH = 5;
