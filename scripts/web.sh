@@ -21,7 +21,7 @@ source scripts/emscripten-env.sh
 
 emcmake cmake -S . -B build/emscripten -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF -DVOLTARA_WEB_OUTPUT="$PWD/build/web" >/dev/null
-cmake --build build/emscripten --target voltara_web -j "$(nproc)"
+cmake --build build/emscripten --target voltara_page -j "$(nproc)"
 
 if [ "${1:-serve}" = build ]; then
   exit 0
