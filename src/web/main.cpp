@@ -15,6 +15,7 @@ int main() {
     // the browser's window instead.
     static console::Screen screen(console::kRowsDefault);
     static web::WebRenderer renderer;
+    renderer.set_live(&screen);
     static web::WebKeys keys;
     static web::WebClock clock;
     console::install({&screen, &renderer, &keys, &clock});

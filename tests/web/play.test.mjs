@@ -70,7 +70,11 @@ test('a game through the real page', async (t) => {
   const browser = await launch();
   const pictures = artefacts();
   try {
-    const page = await openPage(browser, server.url, { width: 1024, height: 700 });
+    const page = await openPage(browser, 'about:blank', { width: 1024, height: 700 });
+    // The tests' checks go into the page as a script of its own, which the
+    // page's policy would refuse (delivery.test.mjs plays under it).
+    await page.setBypassCSP(true);
+    await page.goto(server.url);
     await page.addScriptTag({ path: path.join(here, 'checks.js') });
     const type = (text) => page.keyboard.type(text);
 

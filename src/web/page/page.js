@@ -12,7 +12,8 @@
   // What the page says when the program cannot run, and what to do.
   const CANNOT_RUN = {
     disk: 'Voltara no puede funcionar abierto desde el disco: el navegador no deja que la página cargue su programa. ' +
-      'Sirva la carpeta con un servidor web (por ejemplo ./scripts/web.sh) y abra su dirección, como http://127.0.0.1:8000/.',
+      'Sirva su carpeta con un servidor web (por ejemplo, dentro de ella: python3 -m http.server) ' +
+      'y abra su dirección en el navegador (http://localhost:8000/).',
     download: 'No se ha podido descargar el programa del juego. ' +
       'Compruebe la conexión a Internet y vuelva a cargar la página.',
     wasm: 'Este navegador no puede ejecutar el juego: hace falta WebAssembly. ' +
@@ -36,6 +37,8 @@
       action = button.run;
     }
     notice.hidden = false;
+    // With no screen to stand under, the notice takes the middle.
+    if (!V.screen.stats.frames) document.getElementById('juego').classList.add('sin-pantalla');
     if (button) again.focus();
     else notice.focus();
   }
@@ -57,14 +60,20 @@
     if (!ended) return;
     if (e.key === 'Tab') {
       e.preventDefault();
-      (again.hidden ? notice : again).focus();
+      keepFocus();
     } else if ((e.key === 'Enter' || e.key === ' ') && !e.repeat) {
       e.preventDefault();
       act();
     }
   });
+  const keepFocus = () => (again.hidden ? notice : again).focus();
   document.addEventListener('focusin', (e) => {
-    if (ended && !notice.contains(e.target)) (again.hidden ? notice : again).focus();
+    if (ended && !notice.contains(e.target)) keepFocus();
+  });
+  // A click on the screen or a blur leaves the focus nowhere: back to the
+  // notice, once the browser has moved it.
+  notice.addEventListener('focusout', (e) => {
+    if (!e.relatedTarget || !notice.contains(e.relatedTarget)) setTimeout(keepFocus, 0);
   });
 
   function cannotRun(kind, detail) {

@@ -15,59 +15,69 @@
   // Characters that may stand beside a word's letters and still read as
   // part of it: sentence punctuation, quotes, signs of money and numbers.
   const BESIDE_WORDS = /^[.,:;!?¡¿'"()$%+\-/]*$/;
-  const WORD = /[\p{L}\p{N}]/gu;
+  const LETTER = /[\p{L}\p{N}]/u;
+  const LETTERS = /[\p{L}\p{N}]/gu;
 
   // A row as words: hearts become their count, tokens that are not words
   // are dropped, and a row left with no word of two letters or digits is a
   // drawing ('').
   function readable(row) {
-    const text = row.replace(/♥+/g, (h) => ` ${h.length} ${h.length === 1 ? 'corazón' : 'corazones'} `);
+    const text = row
+      .replace(/♥+/g, (h) => ` ${h.length} ${h.length === 1 ? 'corazón' : 'corazones'} `)
+      // A heading spelt out in spaced capitals ("M E N U") is one word.
+      .replace(/(?<![\p{L}\p{N}])\p{Lu}(?: \p{Lu}){2,}(?![\p{L}\p{N}])/gu, (w) => w.replace(/ /g, ''));
     const words = [];
     let real = false;
     for (const token of text.split(/\s+/)) {
       if (!token) continue;
-      const letters = token.match(WORD);
-      if (!letters) continue;
-      if (!BESIDE_WORDS.test(token.replace(WORD, ''))) continue;
+      if (/^[$%]+$/.test(token)) {
+        words.push(token);
+        continue;
+      }
+      if (!LETTER.test(token)) continue;
+      if (!BESIDE_WORDS.test(token.replace(LETTERS, ''))) continue;
       if (/[\p{L}\p{N}]{2}/u.test(token)) real = true;
       words.push(token);
     }
     return real ? words.join(' ') : '';
   }
 
-  let spoken = [];     // the rows as words, when it last spoke
-  let spokenRaw = [];  // and as the screen had them
+  // What it last said, as the screen's rows (those above the window, then
+  // the window's), for the game's own screen and for a view scrolled back.
+  let spokenLive = [];
+  let spokenView = [];
 
   // Called when the program starts to wait for the player.
   function speak() {
-    const rows = V.screen.rows();
-    const now = rows.map(readable);
-    const changed = [];
-    for (let r = 0; r < now.length; ++r) {
-      const words = now[r] !== (spoken[r] || '');
-      const picture = !now[r] && rows[r] !== (spokenRaw[r] || '');
-      if (words || picture) changed.push(r);
+    const doc = V.screen.document();
+    const rows = doc.kept.concat(doc.window);
+    const before = doc.live ? spokenLive : spokenView;
+    if (doc.live) {
+      spokenLive = rows;
+      spokenView = [];
+    } else {
+      spokenView = rows;
     }
-    const before = spoken;
-    spoken = now;
-    spokenRaw = rows;
+    const changed = [];
+    for (let r = 0; r < rows.length; ++r) if (rows[r] !== (before[r] || '')) changed.push(r);
     // Typing at a prompt: the player knows what was typed, and the reader
     // echoes keys itself.
-    const cursor = V.screen.cursor();
-    if (changed.length === 1 && changed[0] === cursor.y) {
-      const was = before[cursor.y] || '';
-      const is = now[cursor.y];
+    const typing = doc.kept.length + V.screen.cursor().y;
+    if (changed.length === 1 && changed[0] === typing) {
+      const was = readable(before[typing] || '');
+      const is = readable(rows[typing]);
       if (was && (is.startsWith(was) || was.startsWith(is))) return;
     }
+    // A drawing is named once, where it starts.
     const lines = [];
-    let inDrawing = false;
+    let drawn = false;
     for (const r of changed) {
-      if (now[r]) {
-        lines.push(now[r]);
-        inDrawing = false;
-      } else if (rows[r] && !inDrawing) {
+      const words = readable(rows[r]);
+      if (words) {
+        lines.push(words);
+      } else if (rows[r] && !drawn) {
         lines.push('(dibujo)');
-        inDrawing = true;
+        drawn = true;
       }
     }
     // A drawing alone, or only blanks, says nothing new.

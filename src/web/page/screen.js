@@ -49,6 +49,8 @@
   let css = 1;  // CSS pixels per canvas pixel
   let audio = null;
   let tones = 0;
+  let keptRows = [];  // the rows above the window, as text
+  let live = true;    // whether the frame is the game's screen, not a view
 
   const stats = { frames: 0, bells: 0, layouts: 0 };
 
@@ -197,8 +199,17 @@
   // One frame from the program: the model's cells, its colours, its cursor,
   // and whether a bell rang since the last frame.
   const dirty = new Uint8Array(50);
-  function draw(bytes, nrows, background, foreground, cursorX, cursorY, cursorVisible, bell) {
+  function draw(bytes, nrows, background, foreground, cursorX, cursorY, cursorVisible, bell, kept, isLive) {
     if (nrows !== rows) resizeRows(nrows);
+    if (kept && glyphs) {
+      keptRows = [];
+      for (let r = 0; r < kept.length / COLUMNS; ++r) {
+        let s = '';
+        for (let c = 0; c < COLUMNS; ++c) s += glyphs[kept[r * COLUMNS + c]];
+        keptRows.push(s.replace(/ +$/, ''));
+      }
+    }
+    live = isLive !== false;
     dirty.fill(0);
     for (let i = 0; i < bytes.length; ++i) {
       if (cells[i] !== bytes[i]) {
@@ -302,6 +313,9 @@
     PALETTE,
     // The screen's rows as text, trailing blanks trimmed, and the cursor.
     rows: () => mirrorRows.slice(0, rows),
+    // Those and the rows kept above the window, and whether they are the
+    // game's own screen rather than a view scrolled back over it.
+    document: () => ({ kept: keptRows, window: mirrorRows.slice(0, rows), live }),
     cursor: () => ({ ...cursor }),
     // For tests: the cell geometry in device pixels, the last frame, the
     // sound's state.
