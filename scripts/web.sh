@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build/web/ and serves it on
 # http://127.0.0.1:8000/ until Ctrl-C. `./scripts/web.sh build` only builds.
-# build/web/ is all a web host needs: copy it anywhere and open index.html
-# through the host (a page opened as a file cannot load its program).
+# build/web/ is exactly what a web host needs: copy it anywhere and open
+# index.html through the host (a page opened as a file cannot load its
+# program, and says so). README.md says which headers a host should send.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -142,12 +142,15 @@
 
   // The page's files kept by a service worker: a second visit plays
   // offline, and the page can be installed. Only the built page names one.
+  // It starts once the title shows, so that it never slows the first load.
   const worker = document.querySelector('link[rel="manifest"]');
   if (worker && 'serviceWorker' in navigator && !fromDisk) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('servicio.js').catch(() => {
-        // Without it the page still plays online.
-      });
-    });
+    document.addEventListener('voltara-pantalla', () => {
+      setTimeout(() => {
+        navigator.serviceWorker.register('servicio.js').catch(() => {
+          // Without it the page still plays online.
+        });
+      }, 1000);
+    }, { once: true });
   }
 })();

@@ -3,10 +3,13 @@
 // and copy, the screen reader's copy (reader.js) and tests.
 //
 // The program hands over every frame (see web_renderer.cpp); the canvas is
-// repainted only where a cell changed, and wholly when the screen's colours
-// or the cell size change. Cells are whole device pixels, twice as tall as
-// wide, so lines stay crisp and join at any size. Each glyph is drawn once
-// per colour pair and size into a sheet, and cells are copied from it.
+// repainted only where a cell changed, and wholly when the cell size
+// changes. Cells are whole device pixels, twice as tall as wide, so lines
+// stay crisp and join at any size. The canvas holds the glyphs white on
+// black, each drawn once per cell size and copied; the screen's two colours
+// (the console colours the whole screen at once) are laid over it by a
+// colour matrix (#colores in the page), so a change of colour repaints
+// nothing.
 (function () {
   'use strict';
   const V = (window.Voltara = window.Voltara || {});
@@ -22,8 +25,9 @@
   const MIN_CELL_WIDTH = 5;
   // The cursor's blink, on and off, as the console's.
   const BLINK_MS = 530;
-  // Glyph sheets kept at once: a campaign uses a handful of colour pairs.
-  const SHEETS = 8;
+  // The canvas's own colours, which the colour matrix maps to the screen's.
+  const INK = 15;
+  const PAPER = 0;
 
   const frame = document.getElementById('marco');
   const box = document.getElementById('pantalla');
@@ -32,6 +36,7 @@
   const cursorMark = document.getElementById('cursor');
   const loading = document.getElementById('cargando');
   const ctx = canvas.getContext('2d', { alpha: false });
+  const matrix = document.getElementById('matriz');
 
   let glyphs = null;  // the character of each byte, from the program
   let rows = 25;
@@ -39,8 +44,7 @@
   let shown = new Int16Array(COLUMNS * rows).fill(-1);  // what the canvas has; -1 unknown
   let bg = 0;
   let fg = 7;
-  let shownBg = -1;
-  let shownFg = -1;
+  let shownColours = '';
   let cursor = { x: 0, y: 0, visible: false };
   let mirrorRows = [];
   let cw = 0;
@@ -58,36 +62,58 @@
     glyphs = table;
   }
 
-  // Glyph sheets: 16 x 16 cells, one per colour pair, each glyph drawn the
-  // first time a cell needs it.
-  const sheets = new Map();
+  // Each glyph's pixels at the current cell size, drawn the first time a
+  // cell needs it. A window dragged to and fro goes back and forth between
+  // a few sizes: their glyphs are kept too.
+  const SIZES_KEPT = 4;
+  const glyphsBySize = new Map();
+  let glyphPixels = [];
+  const scratch = document.createElement('canvas');
+  const scratchCtx = scratch.getContext('2d', { alpha: false, willReadFrequently: true });
 
-  function sheetFor(background, foreground) {
-    const key = background * 16 + foreground;
-    let sheet = sheets.get(key);
-    if (sheet) return sheet;
-    if (sheets.size >= SHEETS) sheets.delete(sheets.keys().next().value);
-    const c = document.createElement('canvas');
-    c.width = 16 * cw;
-    c.height = 16 * ch;
-    // Opaque as the screen's canvas, so text is smoothed the same way.
-    sheet = { canvas: c, ctx: c.getContext('2d', { alpha: false }), ready: new Uint8Array(256), bg: background, fg: foreground };
-    sheets.set(key, sheet);
-    return sheet;
+  function pixelsOf(byte) {
+    let pixels = glyphPixels[byte];
+    if (pixels) return pixels;
+    if (scratch.width !== cw || scratch.height !== ch) {
+      scratch.width = cw;
+      scratch.height = ch;
+    }
+    scratchCtx.fillStyle = PALETTE[PAPER];
+    scratchCtx.fillRect(0, 0, cw, ch);
+    V.glyphs.draw(scratchCtx, byte, glyphs[byte], 0, 0, cw, ch, PALETTE[INK]);
+    pixels = scratchCtx.getImageData(0, 0, cw, ch);
+    glyphPixels[byte] = pixels;
+    return pixels;
   }
 
-  function paintCell(sheet, i) {
+  function paintCell(i) {
     const byte = cells[i];
-    const sx = (byte & 15) * cw;
-    const sy = (byte >> 4) * ch;
-    if (!sheet.ready[byte]) {
-      sheet.ctx.fillStyle = PALETTE[sheet.bg];
-      sheet.ctx.fillRect(sx, sy, cw, ch);
-      V.glyphs.draw(sheet.ctx, byte, glyphs[byte], sx, sy, cw, ch, PALETTE[sheet.fg]);
-      sheet.ready[byte] = 1;
-    }
-    ctx.drawImage(sheet.canvas, sx, sy, cw, ch, (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch, cw, ch);
+    ctx.putImageData(pixelsOf(byte), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
     shown[i] = byte;
+  }
+
+  // The colour matrix: white becomes the foreground, black the background,
+  // and the grey of a smoothed edge what drawing in those colours gives.
+  function hexRGB(colour) {
+    return [1, 3, 5].map((k) => parseInt(colour.slice(k, k + 2), 16));
+  }
+  function colourScreen() {
+    const key = `${bg}${fg}`;
+    if (key === shownColours) return;
+    const b = hexRGB(PALETTE[bg]);
+    const f = hexRGB(PALETTE[fg]);
+    const rows = [0, 1, 2].map((k) => `${(f[k] - b[k]) / 255} 0 0 0 ${b[k] / 255}`);
+    matrix.setAttribute('values', `${rows.join(' ')} 0 0 0 1 0`);
+    shownColours = key;
+  }
+
+  // The colours the matrix lays over the canvas now, read back from it.
+  function matrixColours() {
+    const v = matrix.getAttribute('values').split(/\s+/).map(Number);
+    const hex = (x) => Math.round(x * 255).toString(16).padStart(2, '0');
+    const b = [4, 9, 14].map((k) => v[k]);
+    const f = [0, 5, 10].map((k, i) => v[k] + b[i]);
+    return { bg: `#${b.map(hex).join('')}`, fg: `#${f.map(hex).join('')}` };
   }
 
   // The text of row r, as the mirror and the reader have it.
@@ -101,16 +127,8 @@
   // the rows whose cells may differ from the mirror's.
   function paint(changed) {
     if (!glyphs || !cw) return;
-    const sheet = sheetFor(bg, fg);
-    if (bg !== shownBg || fg !== shownFg) {
-      // The colour belongs to the whole screen: every cell changes.
-      ctx.fillStyle = PALETTE[bg];
-      ctx.fillRect(0, 0, canvas.width, canvas.height);
-      shown.fill(32);
-      shownBg = bg;
-      shownFg = fg;
-    }
-    for (let i = 0; i < cells.length; ++i) if (cells[i] !== shown[i]) paintCell(sheet, i);
+    colourScreen();
+    for (let i = 0; i < cells.length; ++i) if (cells[i] !== shown[i]) paintCell(i);
     for (let r = 0; r < rows; ++r) {
       if (changed && !changed[r]) continue;
       const text = rowText(r);
@@ -220,11 +238,13 @@
     bg = background & 15;
     fg = foreground & 15;
     cursor = { x: cursorX, y: cursorY, visible: cursorVisible };
-    if (stats.frames++ === 0) {
+    const first = stats.frames++ === 0;
+    if (first) {
       loading.hidden = true;
       dirty.fill(1);
     }
     paint(dirty);
+    if (first) document.dispatchEvent(new Event('voltara-pantalla'));
     if (bell) ring();
   }
 
@@ -245,7 +265,10 @@
     if (resized) {
       canvas.width = COLUMNS * cw;
       canvas.height = rows * ch;
-      sheets.clear();
+      glyphPixels = glyphsBySize.get(cw) || [];
+      glyphsBySize.delete(cw);
+      glyphsBySize.set(cw, glyphPixels);
+      if (glyphsBySize.size > SIZES_KEPT) glyphsBySize.delete(glyphsBySize.keys().next().value);
     }
     const fit = Math.min(1, width / canvas.width, height / canvas.height) || 1;
     const scale = fit / dpr;
@@ -271,12 +294,16 @@
     mirror.style.lineHeight = `${lineHeight}px`;
     mirror.style.transform = `scaleX(${(cw * css) / advance})`;
 
-    if (resized) {
-      shown.fill(-1);
-      shownBg = -1;
-    }
+    if (resized) blank();
     placed = '';
     paint(null);
+  }
+
+  // A canvas of blanks, as a new or restored canvas must be painted.
+  function blank() {
+    ctx.fillStyle = PALETTE[PAPER];
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    shown.fill(32);
   }
 
   // Resizes come in bursts, many per frame: the layout runs once, at the
@@ -291,8 +318,7 @@
   // After the browser dropped the canvas (to save memory in a background
   // tab), the last frame is painted again.
   canvas.addEventListener('contextrestored', () => {
-    shownBg = -1;
-    sheets.clear();
+    blank();
     paint(null);
   });
   window.addEventListener('resize', relayout);
@@ -323,6 +349,10 @@
     frame: () => ({ cells: cells.slice(), bg, fg, cursor: { ...cursor } }),
     glyphs: () => glyphs,
     audioState: () => (audio ? audio.state : 'none'),
+    // The canvas's own colours, and those the colour matrix makes of them.
+    INK,
+    PAPER,
+    matrixColours,
     canvas,
   };
 })();
