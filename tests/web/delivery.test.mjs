@@ -123,6 +123,8 @@ test('the page under its policy, its manifest, and offline', async (t) => {
       }, { timeout: 20_000, polling: 200 });
       server.close();
       serverUp = false;
+      // Nothing from the browser's own cache either: only the worker's.
+      await page.setCacheEnabled(false);
       await page.setOfflineMode(true);
       await sleep(300);
       // A campaign is under way: the page asks before it goes.
