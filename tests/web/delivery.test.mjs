@@ -62,7 +62,15 @@ test('the page under its policy, its manifest, and offline', async (t) => {
       assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
       assert.match(policy, /style-src 'self';/);
       assert.ok(!/unsafe-inline|unsafe-eval'|\*|data:|https?:/.test(policy.replace("'wasm-unsafe-eval'", '')), policy);
-      // The policy is in force: an inline script does not run.
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+      await page.keyboard.type('1\n');
+      await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu');
+      await page.keyboard.type('12\n');
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu again');
+      assert.deepEqual(await page.evaluate(() => window.violations), []);
+      assert.deepEqual(violations, []);
+      // The policy is in force: an inline script does not run (and is
+      // reported, which is no fault of the page's).
       const ran = await page.evaluate(() => {
         window.inlineRan = false;
         const s = document.createElement('script');
@@ -71,18 +79,9 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         return window.inlineRan;
       });
       assert.equal(ran, false, 'an inline script ran');
-      await page.evaluate(() => {
-        window.violations = [];
-      });
-      violations.length = 0;
-      page.errors.length = 0;
-      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
-      await page.keyboard.type('1\n');
-      await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu');
-      await page.keyboard.type('12\n');
-      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu again');
-      assert.deepEqual(await page.evaluate(() => window.violations), []);
-      assert.deepEqual(violations, []);
+      await page.waitForFunction(() => window.violations.length > 0, { timeout: 5000 });
+      await sleep(300);
+      page.errors = page.errors.filter((e) => !/Content Security Policy/.test(e));
     });
 
     await t.test('the manifest: name, colours, icons that load', async () => {
