@@ -123,8 +123,9 @@ async function idle(browser, url, blankUrl) {
   console.log(`  a blank page           ${atBlank.toFixed(3)}`);
 }
 
-// The distance a flight counts in 8 s, with the window resized every 20 ms
-// or left alone.
+// The distance a flight counts in 8 s, with the window left alone or
+// dragged to and fro: 10 px narrower or wider every 20 ms between 1280 and
+// 1100 px, so that the cell size changes now and then, as in a real drag.
 async function pace(browser, url) {
   const { tab, close } = await freshTab(browser);
   await tab.goto(url);
@@ -138,7 +139,10 @@ async function pace(browser, url) {
     const stop = Date.now() + 8000;
     let i = 0;
     while (Date.now() < stop) {
-      if (resizing) await tab.setViewport({ width: 1280 - (i++ % 2) * 37, height: 800 - (i % 3) * 23 });
+      if (resizing) {
+        const step = i++ % 36;
+        await tab.setViewport({ width: 1280 - 10 * (step < 18 ? step : 36 - step), height: 800 });
+      }
       await sleep(20);
     }
     return (await km()) - start;
@@ -146,7 +150,7 @@ async function pace(browser, url) {
   const still = await run(false);
   const resized = await run(true);
   await close();
-  console.log(`A flight's pace (KM in 8 s): window left alone ${still}, window resized every 20 ms ${resized}`);
+  console.log(`A flight's pace (KM in 8 s; 70 ms ticks make at most 114): window left alone ${still}, dragged to and fro ${resized}`);
 }
 
 sizes();

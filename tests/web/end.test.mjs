@@ -45,8 +45,12 @@ test('leaving, and the end of a game', async (t) => {
       await page.keyboard.type('5\n');
       await waitForPrompt(page, (s) => !s.includes('Elegir opci'), 'the farewell');
       const farewell = await screenText(page);
-      await page.keyboard.press('x');
+      // Enter ends the farewell; the same Enter does not start another game.
+      const origin = await page.evaluate(() => performance.timeOrigin);
+      await page.keyboard.press('Enter');
       await page.waitForSelector('#aviso:not([hidden])', { timeout: 10_000 });
+      await sleep(500);
+      assert.equal(await page.evaluate(() => performance.timeOrigin), origin, 'the farewell\'s key reloaded the page');
       assert.equal(await asksOnLeaving(page), false, 'leaving asks after the farewell');
       assert.equal(await screenText(page), farewell, 'the last screen stays');
       // Clear of the screen, inside the window.

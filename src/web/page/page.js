@@ -21,6 +21,7 @@
   };
 
   let ended = false;
+  let endedAt = 0;
   let action = null;
 
   // Shows the notice under the screen: the game's keys stop, and the
@@ -28,6 +29,7 @@
   // (the completion code).
   function say(text, button) {
     ended = true;
+    endedAt = performance.now();
     V.input.close();
     loading.hidden = true;
     noticeText.textContent = text;
@@ -56,8 +58,10 @@
   again.addEventListener('click', act);
   notice.tabIndex = -1;
   // Enter or Space, wherever the focus went, starts again; Tab stays inside.
+  // The key that ended the farewell is still on its way when the notice
+  // shows: it starts nothing.
   window.addEventListener('keydown', (e) => {
-    if (!ended) return;
+    if (!ended || e.timeStamp <= endedAt) return;
     if (e.key === 'Tab') {
       e.preventDefault();
       keepFocus();

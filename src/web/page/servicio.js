@@ -12,7 +12,10 @@ const FILES = [
 ];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Asked of the host afresh: a copy a cache in between kept from an older
+  // version must not end up in this one's.
+  const requests = FILES.map((url) => new Request(url, { cache: 'no-cache' }));
+  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
 });
 
 // Older versions' files go once this one is in charge.
