@@ -186,8 +186,6 @@
       window.removeEventListener('beforeunload', holdOnLeaving);
       showKeys(false);
     },
-    // Whether leaving the page asks first (for tests).
-    holdsOnLeaving: () => started && open,
     push,
   };
 })();

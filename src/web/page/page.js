@@ -57,6 +57,7 @@
   }
   again.addEventListener('click', act);
   notice.tabIndex = -1;
+  const keepFocus = () => (again.hidden ? notice : again).focus();
   // Enter or Space, wherever the focus went, starts again; Tab stays inside.
   // The key that ended the farewell is still on its way when the notice
   // shows: it starts nothing.
@@ -70,7 +71,6 @@
       act();
     }
   });
-  const keepFocus = () => (again.hidden ? notice : again).focus();
   document.addEventListener('focusin', (e) => {
     if (ended && !notice.contains(e.target)) keepFocus();
   });
