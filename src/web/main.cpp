@@ -17,6 +17,7 @@ int main() {
     // the end there is nothing to give back, only the page to tell.
     static console::Screen screen(console::kRowsDefault);
     static console::web::WebRenderer renderer;
+    renderer.set_live(&screen);
     static console::web::WebKeys keys;
     static console::web::WebClock clock;
     const console::Installed installed({&screen, &renderer, &keys, &clock});
