@@ -239,7 +239,11 @@ TEST(ScreenHistory, AClearKeepsTheWindowDownToItsLastWrittenRow) {
         write_lines(s, c.lines);
         for (int r : c.ats) {
             s.gotoxy(20, r);
-            s.write("@" + std::to_string(r));
+            // Appended rather than "@" + ...: mingw's g++ 12 at -O3 warns
+            // falsely on that form (-Wrestrict).
+            std::string at = "@";
+            at += std::to_string(r);
+            s.write(at);
         }
         ASSERT_EQ(s.history_size(), c.kept_before);
         const std::string window = s.text();
