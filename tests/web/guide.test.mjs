@@ -89,9 +89,9 @@ test('the guide on the page', async (t) => {
       await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
       await page.goto(server.url);
       await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
-      const tap = async (id) => {
-        const box = await (await page.$(`#${id}`)).boundingBox();
-        assert.ok(box && box.width > 0, `#${id} is shown`);
+      const tap = async (selector) => {
+        const box = await (await page.$(selector)).boundingBox();
+        assert.ok(box && box.width > 0, `${selector} is shown`);
         await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
       };
       // The button lies outside the game's screen.
@@ -101,15 +101,15 @@ test('the guide on the page', async (t) => {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
       });
       assert.ok(!covers, 'the guide button covers the screen');
-      await tap('guia-abrir');
+      await tap('#guia-abrir');
       await waitFor(page, (x) => x.shown, 'opened by a tap');
-      await tap('guia-cerrar');
+      await tap('#guia-cerrar');
       const s = await waitFor(page, (x) => !x.shown, 'closed by a tap');
       assert.notEqual(s.focus, 'guia-abrir');
       await page.keyboard.type('1\n');
       await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
-      // Touch keys of the game reach it too.
-      await page.keyboard.type('12\n');
+      // And the game's touch keys.
+      for (const key of ['1', '2', 'Enter']) await tap(`[data-tecla="${key}"]`);
       await waitForPrompt(page, MAIN_MENU, 'the main menu again');
       assert.deepEqual(page.errors, []);
       await page.close();
