@@ -89,3 +89,20 @@ function(voltara_guide_keys guide out)
   endif()
   set(${out} "${html}" PARENT_SCOPE)
 endfunction()
+
+# voltara_guide_into_page(HTML_VAR GUIDE_DIR): the page's marks
+# "<!-- GUIA es -->" and "<!-- GUIA en -->" replaced by the keys of
+# GUIDE_DIR/guide.es.md and guide.en.md.
+function(voltara_guide_into_page html_var guide_dir)
+  set(html "${${html_var}}")
+  foreach(language es en)
+    set(mark "<!-- GUIA ${language} -->")
+    string(FIND "${html}" "${mark}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the page has no mark ${mark} for the guide")
+    endif()
+    voltara_guide_keys("${guide_dir}/guide.${language}.md" keys)
+    string(REPLACE "${mark}" "${keys}" html "${html}")
+  endforeach()
+  set(${html_var} "${html}" PARENT_SCOPE)
+endfunction()
