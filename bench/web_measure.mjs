@@ -1,11 +1,16 @@
-// The page's figures, printed and not judged: the size of what a player
-// downloads (raw and gzip), the time from loading the page to the title in
-// headless Chromium, and the time one render takes in the browser
-// (bench/web_render_bench.cpp). Run by scripts/bench-web.sh.
+// The page's figures, printed and not judged, each beside what it is
+// measured against in the same run (our machines are noisy): the size of
+// what a player downloads (raw and gzip); the time from loading the page to
+// the title beside a blank page's load, served the same way; the time one
+// render takes in the browser, a flight tick beside a whole-screen repaint
+// (bench/web_render_bench.cpp); the main thread's time over 10 s idle at a
+// menu beside 10 s of a blank page; and a flight's pace while the window is
+// resized beside its pace without. Run by scripts/bench-web.sh.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launch, serve } from '../tests/web/lib.mjs';
+import { launch, serve, sleep, toOrders, waitForPrompt } from '../tests/web/lib.mjs';
 
 const page = process.env.VOLTARA_WEB_PAGE || path.resolve('build/web');
 const testPages = process.env.VOLTARA_WEB_TEST_PAGES || path.resolve('build/web-test');
@@ -20,61 +25,150 @@ function sizes() {
     const packed = zlib.gzipSync(data, { level: 9 }).length;
     raw += data.length;
     gz += packed;
-    console.log(`  ${name.padEnd(14)} ${String(data.length).padStart(8)} B raw ${String(packed).padStart(8)} B gzip`);
+    console.log(`  ${name.padEnd(30)} ${String(data.length).padStart(8)} B raw ${String(packed).padStart(8)} B gzip`);
   }
-  console.log(`  ${'total'.padEnd(14)} ${String(raw).padStart(8)} B raw ${String(gz).padStart(8)} B gzip`);
+  console.log(`  ${'total'.padEnd(30)} ${String(raw).padStart(8)} B raw ${String(gz).padStart(8)} B gzip`);
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const summary = (xs) => `median ${median(xs).toFixed(0)}, min ${Math.min(...xs).toFixed(0)}, max ${Math.max(...xs).toFixed(0)}`;
 
-async function timeToTitle(browser, url) {
-  const times = [];
-  for (let i = 0; i < LOADS; ++i) {
-    // A fresh context each time: nothing cached.
-    const context = await browser.createBrowserContext();
-    const tab = await context.newPage();
-    await tab.setViewport({ width: 1280, height: 800 });
-    await tab.evaluateOnNewDocument(() => {
-      window.addEventListener('DOMContentLoaded', () => {
-        const mirror = document.getElementById('texto');
-        new MutationObserver(() => {
-          const title = mirror.textContent.includes('<\\____');
-          if (title && !window.titleAt) window.titleAt = performance.now();
-        }).observe(mirror, { subtree: true, characterData: true, childList: true });
-      });
+// A fresh context each time: nothing cached, no service worker.
+async function freshTab(browser) {
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport({ width: 1280, height: 800 });
+  return { tab, close: () => context.close() };
+}
+
+// Milliseconds from navigation start to the title's first frame.
+async function toTitle(browser, url) {
+  const { tab, close } = await freshTab(browser);
+  await tab.evaluateOnNewDocument(() => {
+    document.addEventListener('voltara-pantalla', () => {
+      window.titleAt = performance.now();
     });
-    await tab.goto(url);
-    await tab.waitForFunction(() => window.titleAt, { timeout: 60_000 });
-    times.push(await tab.evaluate(() => window.titleAt));
-    await context.close();
+  });
+  await tab.goto(url);
+  await tab.waitForFunction(() => window.titleAt, { timeout: 60_000 });
+  const at = await tab.evaluate(() => window.titleAt);
+  await close();
+  return at;
+}
+
+// Milliseconds from navigation start to a blank page's load event.
+async function blankLoad(browser, url) {
+  const { tab, close } = await freshTab(browser);
+  await tab.goto(url, { waitUntil: 'load' });
+  const at = await tab.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+  await close();
+  return at;
+}
+
+async function loads(browser, url, blankUrl) {
+  const title = [];
+  const blank = [];
+  // Taken in turns, so that the machine's load falls on both alike.
+  for (let i = 0; i < LOADS; ++i) {
+    title.push(await toTitle(browser, url));
+    blank.push(await blankLoad(browser, blankUrl));
   }
-  console.log(`Load to title (${LOADS} loads, fresh cache, ms from navigation start):` +
-    ` median ${median(times).toFixed(0)}, min ${Math.min(...times).toFixed(0)}, max ${Math.max(...times).toFixed(0)}`);
+  console.log(`Load (${LOADS} loads each, in turns, fresh cache, ms from navigation start):`);
+  console.log(`  the page to its title  ${summary(title)}`);
+  console.log(`  a blank page to load   ${summary(blank)}`);
+  console.log(`  difference of medians  ${(median(title) - median(blank)).toFixed(0)}`);
 }
 
 async function renderTimes(browser, url) {
-  const tab = await browser.newPage();
-  await tab.setViewport({ width: 1280, height: 800 });
+  const { tab, close } = await freshTab(browser);
   await tab.goto(`${url}web_render_bench.html`);
   await tab.waitForFunction(() => window.benchResults && window.benchResults.length === 2, { timeout: 120_000 });
   const results = await tab.evaluate(() => window.benchResults);
   const cell = await tab.evaluate(() => Voltara.screen.geometry());
-  console.log(`One render in the browser (canvas ${80 * cell.cw}x${cell.rows * cell.ch}, cells ${cell.cw}x${cell.ch}):`);
+  console.log(`One render in the browser (canvas ${80 * cell.cw}x${cell.rows * cell.ch}, cells ${cell.cw}x${cell.ch};` +
+    ' the browser rounds its clock to 0.1 ms, so the means say more than the medians):');
   for (const r of results) {
     console.log(`  ${r.name.padEnd(13)} median ${r.median_us.toFixed(1)} us, mean ${r.mean_us.toFixed(1)} us,` +
       ` p99 ${r.p99_us.toFixed(1)} us, max ${r.max_us.toFixed(1)} us over ${r.renders} renders`);
   }
+  const [tick, whole] = results;
+  console.log(`  whole screen / flight tick: ${(whole.mean_us / tick.mean_us).toFixed(1)} (means)`);
+  await close();
+}
+
+// The main thread's busy time over `seconds`, from the browser's own count.
+async function busy(tab, seconds) {
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await task();
+  await sleep(seconds * 1000);
+  return (await task()) - before;
+}
+
+async function idle(browser, url, blankUrl) {
+  const game = await freshTab(browser);
+  await game.tab.goto(url);
+  await waitForPrompt(game.tab, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+  await game.tab.keyboard.type('7');  // the cursor blinks at the prompt
+  await sleep(500);
+  const atMenu = await busy(game.tab, 10);
+  await game.close();
+  const blank = await freshTab(browser);
+  await blank.tab.goto(blankUrl);
+  const atBlank = await busy(blank.tab, 10);
+  await blank.close();
+  console.log('Main thread, 10 s idle (s of tasks):');
+  console.log(`  at the main menu       ${atMenu.toFixed(3)}`);
+  console.log(`  a blank page           ${atBlank.toFixed(3)}`);
+}
+
+// The distance a flight counts in 8 s, with the window left alone or
+// dragged to and fro: 10 px narrower or wider every 20 ms between 1280 and
+// 1100 px, so that the cell size changes now and then, as in a real drag.
+async function pace(browser, url) {
+  const { tab, close } = await freshTab(browser);
+  await tab.goto(url);
+  await toOrders(tab);
+  await tab.keyboard.type('1\n');
+  const km = async () => Number((/(\d+) KM/.exec(await tab.$eval('#texto', (e) => e.textContent)) || [0, -1])[1]);
+  const until = Date.now() + 20_000;
+  while ((await km()) < 1 && Date.now() < until) await sleep(50);
+  const run = async (resizing) => {
+    const start = await km();
+    const stop = Date.now() + 8000;
+    let i = 0;
+    while (Date.now() < stop) {
+      if (resizing) {
+        const step = i++ % 36;
+        await tab.setViewport({ width: 1280 - 10 * (step < 18 ? step : 36 - step), height: 800 });
+      }
+      await sleep(20);
+    }
+    return (await km()) - start;
+  };
+  const still = await run(false);
+  const resized = await run(true);
+  await close();
+  console.log(`A flight's pace (KM in 8 s; 70 ms ticks make at most 114): window left alone ${still}, dragged to and fro ${resized}`);
 }
 
 sizes();
+const blankDir = fs.mkdtempSync(path.join(os.tmpdir(), 'voltara-blank-'));
+fs.writeFileSync(path.join(blankDir, 'index.html'), '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title></html>\n');
 const server = await serve(page);
 const testServer = await serve(testPages);
+const blankServer = await serve(blankDir);
 const browser = await launch();
 try {
-  await timeToTitle(browser, server.url);
+  await loads(browser, server.url, blankServer.url);
   await renderTimes(browser, testServer.url);
+  await idle(browser, server.url, blankServer.url);
+  await pace(browser, server.url);
 } finally {
   await browser.close();
   server.close();
   testServer.close();
+  blankServer.close();
+  fs.rmSync(blankDir, { recursive: true, force: true });
 }

@@ -37,7 +37,7 @@ public:
     std::vector<double> times_us;
 
 private:
-    web::WebRenderer web_;
+    console::web::WebRenderer web_;
 };
 
 void report(const char* name, std::vector<double> t) {
@@ -56,7 +56,7 @@ const flight::Salida kMision1{"03", 72, "USA", 5};
 }  // namespace
 
 int main() {
-    web::prepare_page();
+    console::web::prepare_page();
     console::HeadlessConsole con;
     TimedRenderer timed;
     console::install({&con.screen, &timed, &con.keys, &con.clock});

@@ -55,7 +55,7 @@ long one_character(std::string_view s) {
 }
 
 bool named(std::string_view key) {
-    const std::string names = web::named_keys();
+    const std::string names = console::web::named_keys();
     std::size_t at = 0;
     while (at <= names.size()) {
         std::size_t end = names.find(' ', at);
@@ -70,7 +70,7 @@ bool named(std::string_view key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view key(reinterpret_cast<const char*>(data), size);
-    const console::KeyCodes k = web::decode_dom_key(key);
+    const console::KeyCodes k = console::web::decode_dom_key(key);
 
     check(k.count >= 0 && k.count <= 2);
     for (int i = 0; i < k.count; ++i) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build/web/ and serves it on
 # http://127.0.0.1:8000/ until Ctrl-C. `./scripts/web.sh build` only builds.
-# build/web/ is all a web host needs: copy it anywhere and open index.html
-# through the host (a page opened as a file cannot load its program).
+# build/web/ is exactly what a web host needs: copy it anywhere and open
+# index.html through the host (a page opened as a file cannot load its
+# program, and says so). README.md says which headers a host should send.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +22,7 @@ source scripts/emscripten-env.sh
 
 emcmake cmake -S . -B build/emscripten -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF -DVOLTARA_WEB_OUTPUT="$PWD/build/web" >/dev/null
-cmake --build build/emscripten --target voltara_web -j "$(nproc)"
+cmake --build build/emscripten --target voltara_page -j "$(nproc)"
 
 if [ "${1:-serve}" = build ]; then
   exit 0

@@ -6,6 +6,36 @@
 
 namespace console {
 
+namespace {
+
+// Each named key's codes, in the order of Key.
+struct NamedKey {
+    Key key;
+    KeyCodes codes;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {Key::Left, KeyCodes::extended(kKeyLeft)},     {Key::Right, KeyCodes::extended(kKeyRight)},
+    {Key::Up, KeyCodes::extended(kKeyUp)},         {Key::Down, KeyCodes::extended(kKeyDown)},
+    {Key::Home, KeyCodes::extended(kKeyHome)},     {Key::End, KeyCodes::extended(kKeyEnd)},
+    {Key::PageUp, KeyCodes::extended(kKeyPageUp)}, {Key::PageDown, KeyCodes::extended(kKeyPageDown)},
+    {Key::Insert, KeyCodes::extended(kKeyInsert)}, {Key::Delete, KeyCodes::extended(kKeyDelete)},
+    {Key::Enter, KeyCodes::one(kKeyEnter)},        {Key::Backspace, KeyCodes::one(kKeyBackspace)},
+};
+// A key added to Key needs its row here, in its place.
+static_assert(
+    [] {
+        std::size_t i = 0;
+        for (const NamedKey& row : kNamedKeys) {
+            if (static_cast<std::size_t>(row.key) != i++ || row.codes.count == 0) return false;
+        }
+        return i == kKeyCount;
+    }(),
+    "one row of codes for every named key, in the order of Key");
+
+}  // namespace
+
+KeyCodes codes_of(Key key) { return kNamedKeys[static_cast<std::size_t>(key)].codes; }
+
 KeyCodes codes_of_character(char32_t ch) {
     if (ch == U'\n' || ch == U'\r') return KeyCodes::one(kKeyEnter);
     if (ch == 127 || ch == 8) return KeyCodes::one(kKeyBackspace);

@@ -13,37 +13,19 @@ namespace console {
 
 namespace {
 
-// Keys that the console delivered as two codes, the prefix and the key's
-// own, and the two that the game knows as one control code.
-struct KeyRow {
-    int key;
-    int first;
-    int second;  // -1: one code only
-};
-constexpr KeyRow kFunctionKeys[] = {
-    {KEY_LEFT, kKeyPrefix, kKeyLeft},
-    {KEY_RIGHT, kKeyPrefix, kKeyRight},
-    {KEY_UP, kKeyPrefix, kKeyUp},
-    {KEY_DOWN, kKeyPrefix, kKeyDown},
-    {KEY_HOME, kKeyPrefix, 71},
-    {KEY_END, kKeyPrefix, 79},
-    {KEY_PPAGE, kKeyPrefix, kKeyPageUp},
-    {KEY_NPAGE, kKeyPrefix, kKeyPageDown},
-    {KEY_IC, kKeyPrefix, 82},
-    {KEY_DC, kKeyPrefix, 83},
-    {KEY_ENTER, kKeyEnter, -1},
-    {KEY_BACKSPACE, kKeyBackspace, -1},
+// Curses' keys of the console's named keys.
+constexpr KeyName<int> kFunctionKeys[] = {
+    {KEY_LEFT, Key::Left}, {KEY_RIGHT, Key::Right}, {KEY_UP, Key::Up},        {KEY_DOWN, Key::Down},
+    {KEY_HOME, Key::Home}, {KEY_END, Key::End},     {KEY_PPAGE, Key::PageUp}, {KEY_NPAGE, Key::PageDown},
+    {KEY_IC, Key::Insert}, {KEY_DC, Key::Delete},   {KEY_ENTER, Key::Enter},  {KEY_BACKSPACE, Key::Backspace},
 };
 
 }  // namespace
 
 KeyCodes decode_key(int key, bool function_key) {
     if (function_key) {
-        for (const KeyRow& row : kFunctionKeys) {
-            if (row.key != key) continue;
-            return row.second >= 0 ? KeyCodes{{row.first, row.second}, 2} : KeyCodes::one(row.first);
-        }
-        return {};
+        const std::optional<Key> named = key_named(kFunctionKeys, key);
+        return named ? codes_of(*named) : KeyCodes{};
     }
     // Characters are Unicode: those of code page 437 become their byte, as
     // the console delivered them.

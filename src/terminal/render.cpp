@@ -11,6 +11,7 @@
 
 #include "console/aviso.hpp"
 #include "console/cp437.hpp"
+#include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "terminal/terminal.hpp"
 
@@ -18,34 +19,23 @@ namespace console {
 
 namespace {
 
-// The console palette by digit, in curses' colours. Curses numbers its
-// colours in another order (red before blue), and the bright half of the
-// palette is the same base colour with 8 added on a 16-colour terminal.
-// `luma` is the colour's brightness (0-255) on the console, which decides
+// A console colour as the terminal shows it. The terminal's first 16
+// colours are the console's own, numbered red first (red 1, green 2, blue
+// 4) where the console numbers blue first; the bright half is the base
+// colour with 8 added on a terminal of 16 colours or more. A terminal of 256
+// keeps to those 16, which follow the player's own theme. `luma` decides
 // between plain and reverse video on a terminal without colours.
 struct PaletteEntry {
     short base;
     bool bright;
     int luma;
 };
-constexpr std::array<PaletteEntry, 16> kPalette = {{
-    {COLOR_BLACK, false, 0},     // 0 black
-    {COLOR_BLUE, false, 19},     // 1 blue
-    {COLOR_GREEN, false, 100},   // 2 green
-    {COLOR_CYAN, false, 119},    // 3 aqua
-    {COLOR_RED, false, 51},      // 4 red
-    {COLOR_MAGENTA, false, 70},  // 5 purple
-    {COLOR_YELLOW, false, 101},  // 6 yellow
-    {COLOR_WHITE, false, 170},   // 7 white
-    {COLOR_BLACK, true, 85},     // 8 grey
-    {COLOR_BLUE, true, 104},     // 9 light blue
-    {COLOR_GREEN, true, 185},    // A light green
-    {COLOR_CYAN, true, 204},     // B light aqua
-    {COLOR_RED, true, 136},      // C light red
-    {COLOR_MAGENTA, true, 155},  // D light purple
-    {COLOR_YELLOW, true, 236},   // E light yellow
-    {COLOR_WHITE, true, 255},    // F bright white
-}};
+static_assert(COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_BLUE == 4, "curses numbers its colours red first");
+constexpr PaletteEntry palette_entry(int digit) {
+    const int d = digit & 15;
+    return {static_cast<short>(((d & 1) << 2) | (d & 2) | ((d & 4) >> 2)), (d & 8) != 0,
+            luma(kPalette[static_cast<std::size_t>(d)])};
+}
 
 // Text on a background of its own colour would vanish; this is the colour
 // that reads on that background instead.
@@ -130,8 +120,8 @@ struct CursesRenderer::Impl {
     void apply_colour(int background, int foreground) {
         bg = background;
         fg = foreground;
-        const PaletteEntry& b = kPalette[static_cast<std::size_t>(background & 15)];
-        const PaletteEntry& f = kPalette[static_cast<std::size_t>(foreground & 15)];
+        const PaletteEntry b = palette_entry(background);
+        const PaletteEntry f = palette_entry(foreground);
         if (!colours) {
             // Dark text on a light screen is the terminal's reverse video.
             attrs = b.luma > f.luma ? A_REVERSE : A_NORMAL;

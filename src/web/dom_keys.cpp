@@ -1,34 +1,16 @@
 #include "web/dom_keys.hpp"
 
-#include <cstdint>
-
 #include "console/key_codes.hpp"
-#include "console/seams.hpp"
 
-namespace web {
+namespace console::web {
 
 namespace {
 
-// Keys that the console delivered as the prefix and the key's own code,
-// and the two that the game knows as one control code.
-struct NamedKey {
-    std::string_view name;
-    int first;
-    int second;  // -1: one code only
-};
-constexpr NamedKey kNamedKeys[] = {
-    {"ArrowLeft", console::kKeyPrefix, console::kKeyLeft},
-    {"ArrowRight", console::kKeyPrefix, console::kKeyRight},
-    {"ArrowUp", console::kKeyPrefix, console::kKeyUp},
-    {"ArrowDown", console::kKeyPrefix, console::kKeyDown},
-    {"Home", console::kKeyPrefix, 71},
-    {"End", console::kKeyPrefix, 79},
-    {"PageUp", console::kKeyPrefix, 73},
-    {"PageDown", console::kKeyPrefix, 81},
-    {"Insert", console::kKeyPrefix, 82},
-    {"Delete", console::kKeyPrefix, 83},
-    {"Enter", console::kKeyEnter, -1},
-    {"Backspace", console::kKeyBackspace, -1},
+// The DOM key names of the console's named keys.
+constexpr KeyName<std::string_view> kDomKeys[] = {
+    {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down},
+    {"Home", Key::Home},      {"End", Key::End},          {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+    {"Insert", Key::Insert},  {"Delete", Key::Delete},    {"Enter", Key::Enter},   {"Backspace", Key::Backspace},
 };
 
 // The one code point of a UTF-8 text, or -1 when the text is not exactly
@@ -65,24 +47,21 @@ long single_code_point(std::string_view s) {
 }  // namespace
 
 KeyCodes decode_dom_key(std::string_view key) {
-    for (const NamedKey& row : kNamedKeys) {
-        if (row.name != key) continue;
-        return row.second >= 0 ? KeyCodes{{row.first, row.second}, 2} : KeyCodes::one(row.first);
-    }
+    if (const std::optional<Key> named = key_named(kDomKeys, key)) return codes_of(*named);
     const long cp = single_code_point(key);
     // A NUL would read as the prefix of a two-code key; other control
     // characters are no key a keyboard event names.
     if (cp < 32 || cp == 127) return {};
-    return console::codes_of_character(static_cast<char32_t>(cp));
+    return codes_of_character(static_cast<char32_t>(cp));
 }
 
 std::string named_keys() {
     std::string names;
-    for (const NamedKey& row : kNamedKeys) {
+    for (const KeyName<std::string_view>& row : kDomKeys) {
         if (!names.empty()) names.push_back(' ');
-        names += row.name;
+        names += row.id;
     }
     return names;
 }
 
-}  // namespace web
+}  // namespace console::web

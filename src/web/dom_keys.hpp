@@ -11,9 +11,7 @@
 
 #include "console/key_codes.hpp"
 
-namespace web {
-
-using console::KeyCodes;
+namespace console::web {
 
 // None, one or two codes (an extended key's prefix 224 and its own code).
 KeyCodes decode_dom_key(std::string_view key);
@@ -23,4 +21,4 @@ KeyCodes decode_dom_key(std::string_view key);
 // of the game scrolls, searches or navigates the page.
 std::string named_keys();
 
-}  // namespace web
+}  // namespace console::web

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "console/consola.hpp"
+#include "console/front_end.hpp"
 #include "console/screen.hpp"
 #include "flow/programa.hpp"
 #include "web/page.hpp"
@@ -10,22 +11,24 @@
 #include "web/web_renderer.hpp"
 
 int main() {
-    web::prepare_page();
+    console::web::prepare_page();
     // The page always shows the whole 80x25 window: its canvas scales to
-    // the browser's window instead.
+    // the browser's window instead. The browser owns everything else: at
+    // the end there is nothing to give back, only the page to tell.
     static console::Screen screen(console::kRowsDefault);
-    static web::WebRenderer renderer;
-    static web::WebKeys keys;
-    static web::WebClock clock;
-    console::install({&screen, &renderer, &keys, &clock});
+    static console::web::WebRenderer renderer;
+    renderer.set_live(&screen);
+    static console::web::WebKeys keys;
+    static console::web::WebClock clock;
+    const console::Installed installed({&screen, &renderer, &keys, &clock});
     try {
         flow::programa();
         // The farewell's key has been read; the page shows the last screen.
         console::presentar();
-        web::game_over();
+        console::web::game_over();
     } catch (const std::exception& e) {
         console::presentar();
-        web::game_failed(e.what());
+        console::web::game_failed(e.what());
     }
     return 0;
 }

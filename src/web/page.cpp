@@ -6,14 +6,19 @@
 #include <string>
 
 #include "console/cp437.hpp"
+#include "console/palette.hpp"
 #include "web/dom_keys.hpp"
 
-namespace web {
+namespace console::web {
 
 namespace {
 
 // clang-format off
-EM_JS(void, page_prepare, (const std::uint32_t* glyphs, const char* key_names), {
+EM_JS(void, page_prepare, (const std::uint32_t* glyphs, const std::uint32_t* palette, const char* key_names), {
+    // The colours first: the glyphs let the page paint.
+    const colours = [];
+    for (let i = 0; i < 16; ++i) colours.push('#' + HEAPU32[(palette >> 2) + i].toString(16).padStart(6, '0'));
+    Voltara.screen.PALETTE.splice(0, Infinity, ...colours);
     const table = [];
     for (let i = 0; i < 256; ++i) table.push(String.fromCodePoint(HEAPU32[(glyphs >> 2) + i]));
     Voltara.screen.setGlyphs(table);
@@ -33,13 +38,18 @@ EM_JS(void, page_game_failed, (const char* what), {
 
 void prepare_page() {
     std::uint32_t glyphs[256];
-    for (int b = 0; b < 256; ++b) glyphs[b] = console::cp437_unicode(static_cast<std::uint8_t>(b));
+    for (int b = 0; b < 256; ++b) glyphs[b] = cp437_unicode(static_cast<std::uint8_t>(b));
+    std::uint32_t palette[16];
+    for (std::size_t d = 0; d < 16; ++d) {
+        const Rgb c = kPalette[d];
+        palette[d] = static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+    }
     const std::string names = named_keys();
-    page_prepare(glyphs, names.c_str());
+    page_prepare(glyphs, palette, names.c_str());
 }
 
 void game_over() { page_game_over(); }
 
 void game_failed(const char* what) { page_game_failed(what); }
 
-}  // namespace web
+}  // namespace console::web

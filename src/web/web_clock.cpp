@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-namespace web {
+namespace console::web {
 
 namespace {
 
@@ -16,4 +16,4 @@ EM_ASYNC_JS(void, page_wait, (int ms), {
 
 void WebClock::wait(int ms) { page_wait(ms); }
 
-}  // namespace web
+}  // namespace console::web

@@ -5,11 +5,11 @@
 // was when it is shown again.
 #include "console/seams.hpp"
 
-namespace web {
+namespace console::web {
 
-class WebClock : public console::Clock {
+class WebClock : public Clock {
 public:
     void wait(int ms) override;
 };
 
-}  // namespace web
+}  // namespace console::web

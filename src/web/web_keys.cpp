@@ -7,7 +7,7 @@
 
 #include "web/dom_keys.hpp"
 
-namespace web {
+namespace console::web {
 
 namespace {
 
@@ -52,4 +52,4 @@ int WebKeys::read() {
     }
 }
 
-}  // namespace web
+}  // namespace console::web

@@ -8,9 +8,9 @@
 
 #include "console/seams.hpp"
 
-namespace web {
+namespace console::web {
 
-class WebKeys : public console::KeySource {
+class WebKeys : public KeySource {
 public:
     bool poll() override;
     int read() override;
@@ -22,4 +22,4 @@ private:
     std::deque<int> queue_;
 };
 
-}  // namespace web
+}  // namespace console::web

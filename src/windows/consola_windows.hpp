@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/front_end.hpp"
 #include "console/key_codes.hpp"
 #include "console/seams.hpp"
 
@@ -72,8 +73,7 @@ private:
     bool full_ = true;
     bool notice_ = false;
     int cursor_ = -1;  // the visibility last set; -1: unknown
-    const Screen* bells_of_ = nullptr;
-    long long bells_seen_ = 0;
+    BellTally bells_;
     long long writes_ = 0;
 };
 
@@ -83,15 +83,9 @@ private:
 // _getch delivered them.
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event);
 
-// Thrown out of the game by a wait or a read after Ctrl-C, Ctrl-Break or the
-// closing of the window. It is not a std::exception, so nothing in the game
-// catches it by accident; run_in_console does, once the console is back.
-struct QuitEvent {
-    DWORD type;  // CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT ...
-};
-
-// Whether a control event has asked the game to end, and which. The
-// control handler sets it, on a thread of its own.
+// Whether a control event has asked the game to end, and which
+// (CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT ...). The control
+// handler sets it, on a thread of its own.
 bool quit_requested(DWORD& type);
 
 // Where waits and reads sleep: on the console's input and on the event the
@@ -114,13 +108,14 @@ public:
     DWORD drain();
     // While the notice shows, waits for the window to grow, then repaints.
     void hold_while_small();
-    // Throws QuitEvent if a quit has come; nothing else.
+    // Throws console::Quit, with the control event's type, if a quit has
+    // come; nothing else.
     void check_quit() const;
 
     std::deque<int>& queue() { return queue_; }
     bool ended() const { return ended_; }
-    // Milliseconds the game has stood still behind the notice so far.
-    long long held_ms() const { return held_ms_; }
+    // Nanoseconds the game has stood still behind the notice so far.
+    long long held_ns() const { return held_ns_; }
 
 private:
     void repaint();
@@ -133,7 +128,7 @@ private:
     int rows_ = 0;
     int empty_reads_ = 0;
     bool ended_ = false;
-    long long held_ms_ = 0;
+    long long held_ns_ = 0;
 };
 
 // Console keys as the game's codes. Keys wait in the queue until a poll or a
@@ -148,20 +143,20 @@ private:
     Session& session_;
 };
 
-// Real time: waits the milliseconds on the console's handles, acting on
-// input and quits meanwhile; time behind the small-window notice does not
-// count, so no flight tick is cut short.
-class ConsoleClock : public Clock {
+// Real time: waits on the console's handles, acting on input and quits
+// meanwhile; time behind the small-window notice does not count.
+class ConsoleClock : public HeldClock {
 public:
     explicit ConsoleClock(Session& session) : session_(session) {}
-    void wait(int ms) override;
 
 private:
+    long long held_ns() const override { return session_.held_ns(); }
+    void hold() override { session_.hold_while_small(); }
+    void sleep(long long most_ns) override;
+    void check_quit() const override { session_.check_quit(); }
+
     Session& session_;
 };
-
-// Milliseconds of a clock that never goes back.
-long long now_ms();
 
 // Runs the game in the console of standard input and output and gives the
 // console back as it found it, whatever way the game ends. Returns 0 when

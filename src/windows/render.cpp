@@ -94,15 +94,8 @@ void ConsoleRenderer::show_notice(int rows) {
 void ConsoleRenderer::render(const Screen& screen) {
     const int rows = screen.rows();
 
-    // Bells ring even while the notice is up: they are sounds, not cells.
-    // The model only counts them up, so the renderer keeps its own tally.
-    if (bells_of_ != &screen || screen.bells_total() < bells_seen_) {
-        bells_of_ = &screen;
-        bells_seen_ = screen.bells_total();
-    }
-    const bool ring = screen.bells_total() > bells_seen_;
-    bells_seen_ = screen.bells_total();
     // The console's processed output sounds the bell and moves nothing.
+    const bool ring = bells_.rang(screen);
     auto bell = [&] {
         DWORD done = 0;
         if (ring) WriteConsoleW(out_, L"\a", 1, &done, nullptr);

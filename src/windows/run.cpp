@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "console/consola.hpp"
+#include "console/front_end.hpp"
 #include "console/screen.hpp"
 #include "windows/consola_windows.hpp"
 
@@ -154,35 +155,51 @@ bool start(HANDLE input, HANDLE output, DWORD input_mode) {
     return true;
 }
 
-// The game on a started console.
-void play(const std::function<void()>& game) {
-    ConsoleRenderer renderer(g_buffer);
-    Session session(renderer, g_saved.input, g_quit_event);
-
-    // Too small to start: the notice, until the window grows.
-    session.show_game(false, kRowsDefault);
-    if (!renderer.fits(kRowsDefault)) {
-        renderer.show_notice(kRowsDefault);
-        while (!renderer.fits(kRowsDefault)) session.sleep(INFINITE);
+// The console of standard input and output under the game.
+class ConsolePlatform : public Platform {
+public:
+    bool start() override {
+        const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        DWORD input_mode = 0, output_mode = 0;
+        if (!GetConsoleMode(input, &input_mode) || !GetConsoleMode(output, &output_mode)) {
+            std::fputs("voltara: hace falta una consola: la entrada y la salida estandar deben ser una consola.\n",
+                       stderr);
+            return false;
+        }
+        if (!win::start(input, output, input_mode)) {
+            std::fputs("voltara: no se pudo preparar la consola.\n", stderr);
+            return false;
+        }
+        return true;
     }
-    Screen screen(kRowsDefault);
-    renderer.repaint();
 
-    ConsoleKeys keys(session);
-    ConsoleClock clock(session);
-    struct Installed {
-        Installed(const Backends& b, Session& s) : session(s) {
-            install(b);
-            session.show_game(true, kRowsDefault);
+    void play(const std::function<void()>& game) override {
+        ConsoleRenderer renderer(g_buffer);
+        Session session(renderer, g_saved.input, g_quit_event);
+
+        // Too small to start: the notice, until the window grows.
+        session.show_game(false, kRowsDefault);
+        if (!renderer.fits(kRowsDefault)) {
+            renderer.show_notice(kRowsDefault);
+            while (!renderer.fits(kRowsDefault)) session.sleep(INFINITE);
         }
-        ~Installed() {
-            session.show_game(false, kRowsDefault);
-            install({});
-        }
-        Session& session;
-    } installed({&screen, &renderer, &keys, &clock}, session);
-    game();
-}
+        Screen screen(kRowsDefault);
+        renderer.repaint();
+
+        ConsoleKeys keys(session);
+        ConsoleClock clock(session);
+        Installed installed({&screen, &renderer, &keys, &clock});
+        // A repaint shows what the game shows, from now until the seams go.
+        session.show_game(true, kRowsDefault);
+        game();
+    }
+
+    void restore() override { win::restore(); }
+
+    // As Windows reports a program that Ctrl-C or Ctrl-Break ended.
+    int quit_status(const Quit&) override { return static_cast<int>(STATUS_CONTROL_C_EXIT); }
+};
 
 }  // namespace
 
@@ -194,35 +211,8 @@ bool quit_requested(DWORD& type) {
 }
 
 int run_in_console(const std::function<void()>& game) {
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD input_mode = 0, output_mode = 0;
-    if (!GetConsoleMode(input, &input_mode) || !GetConsoleMode(output, &output_mode)) {
-        std::fputs("voltara: hace falta una consola: la entrada y la salida estandar deben ser una consola.\n", stderr);
-        return 1;
-    }
-    try {
-        if (!start(input, output, input_mode)) {
-            std::fputs("voltara: no se pudo preparar la consola.\n", stderr);
-            return 1;
-        }
-        play(game);
-        restore();
-        return 0;
-    } catch (const EndOfInput&) {
-        restore();
-        return 0;
-    } catch (const QuitEvent&) {
-        restore();
-        return static_cast<int>(STATUS_CONTROL_C_EXIT);
-    } catch (...) {
-        // Thrown anew rather than rethrown: with mingw-w64, an exception
-        // rethrown out of main ends the program without the terminate
-        // handler, so without the runtime's report of what was thrown.
-        const std::exception_ptr thrown = std::current_exception();
-        restore();
-        std::rethrow_exception(thrown);
-    }
+    ConsolePlatform platform;
+    return run_guarded(platform, game);
 }
 
 }  // namespace console::win

@@ -1,7 +1,6 @@
 // Waiting on the console: input events, the quit event, the small-window
 // pause, and the clock built on them.
 #include <algorithm>
-#include <chrono>
 
 #include "console/consola.hpp"
 #include "windows/consola_windows.hpp"
@@ -22,11 +21,6 @@ constexpr DWORD kRetryMs = 50;
 constexpr int kMaxEmptyReads = 3;
 
 }  // namespace
-
-long long now_ms() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 Session::Session(ConsoleRenderer& renderer, HANDLE input, HANDLE quit_event)
     : renderer_(renderer), input_(input), quit_event_(quit_event) {}
@@ -109,30 +103,22 @@ void Session::sleep(DWORD timeout_ms) {
 
 void Session::check_quit() const {
     DWORD type = 0;
-    if (quit_requested(type)) throw QuitEvent{type};
+    if (quit_requested(type)) throw Quit{static_cast<int>(type)};
 }
 
 void Session::hold_while_small() {
     if (!renderer_.notice_shown()) return;
-    const long long start = now_ms();
+    const long long start = monotonic_ns();
     while (renderer_.notice_shown()) {
         sleep(kLookMs);
     }
-    held_ms_ += now_ms() - start;
+    held_ns_ += monotonic_ns() - start;
 }
 
-void ConsoleClock::wait(int ms) {
-    const long long held_before = session_.held_ms();
-    const long long deadline = now_ms() + ms;
-    for (;;) {
-        session_.hold_while_small();
-        const long long left = deadline + (session_.held_ms() - held_before) - now_ms();
-        if (left <= 0) {
-            session_.check_quit();
-            return;
-        }
-        session_.sleep(static_cast<DWORD>(left));
-    }
+void ConsoleClock::sleep(long long most_ns) {
+    // Whole milliseconds, rounded up: a wait never ends early.
+    constexpr long long kNsPerMs = 1'000'000;
+    session_.sleep(static_cast<DWORD>((most_ns + kNsPerMs - 1) / kNsPerMs));
 }
 
 }  // namespace console::win

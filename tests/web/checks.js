@@ -2,10 +2,11 @@
 // a frame of the model, cell by cell and colour by colour, and the text
 // mirror, the cursor and the bells with it.
 //
-// Each cell of the canvas must be exactly the glyph of the model's byte in
-// the model's colours, as drawn alone into an empty cell: a renderer that
-// leaves a stale cell, misses a colour change or paints over a neighbour
-// fails here wherever it happens on the screen.
+// Each cell of the canvas must be exactly the glyph of the model's byte as
+// drawn alone into an empty cell, in the canvas's own white on black, and
+// the colour matrix laid over the canvas must turn those into the model's
+// colours: a renderer that leaves a stale cell, misses a colour change or
+// paints over a neighbour fails here wherever it happens on the screen.
 (function () {
   'use strict';
   const V = window.Voltara;
@@ -65,17 +66,22 @@
     for (let r = 0; r < rows; ++r) {
       for (let c = 0; c < 80; ++c) {
         const byte = cells[r * 80 + c];
-        const want = reference(byte, bg, fg, cw, ch);
+        const want = reference(byte, V.screen.PAPER, V.screen.INK, cw, ch);
         for (let y = 0; y < ch; ++y) {
           const row = (r * ch + y) * width + c * cw;
           for (let x = 0; x < cw; ++x) {
             if (shown[row + x] !== want[y * cw + x]) {
-              return `cell (${c}, ${r}) does not show ${hex(byte)} in colours ${bg.toString(16)}${fg.toString(16)}` +
-                ` (pixel ${x}, ${y} differs)`;
+              return `cell (${c}, ${r}) does not show ${hex(byte)} (pixel ${x}, ${y} differs)`;
             }
           }
         }
       }
+    }
+    const colours = V.screen.matrixColours();
+    const palette = V.screen.PALETTE;
+    if (colours.bg !== palette[bg] || colours.fg !== palette[fg]) {
+      return `the screen is coloured ${colours.fg} on ${colours.bg}, not ${palette[fg]} on ${palette[bg]}` +
+        ` (colours ${bg.toString(16)}${fg.toString(16)})`;
     }
     const text = document.getElementById('texto').textContent;
     const want = modelText(cells, rows);

@@ -1,28 +1,22 @@
-// The page's keys as the game's codes: the same codes the terminal gives
-// for the same keys, so that the page plays exactly the terminal's game.
+// The page's keys as the game's codes: each DOM key name is one of the
+// console's named keys, and each typed character the console's code for it,
+// as on every front end.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
-#include "terminal/terminal.hpp"
+#include "console/key_codes.hpp"
 #include "web/dom_keys.hpp"
 
-// Last: curses' macros must not meet the names above.
-#define NCURSES_NOMACROS
-#include <curses.h>
+using console::Key;
 
 namespace {
 
-std::vector<int> web_codes(const std::string& key) {
-    const web::KeyCodes k = web::decode_dom_key(key);
-    return {k.codes.begin(), k.codes.begin() + k.count};
-}
+std::vector<int> codes(const console::KeyCodes& k) { return {k.codes.begin(), k.codes.begin() + k.count}; }
 
-std::vector<int> terminal_codes(int key, bool function_key) {
-    const console::KeyCodes k = console::decode_key(key, function_key);
-    return {k.codes.begin(), k.codes.begin() + k.count};
-}
+std::vector<int> web_codes(const std::string& key) { return codes(console::web::decode_dom_key(key)); }
 
 std::string utf8(char32_t cp) {
     std::string s;
@@ -46,21 +40,24 @@ std::string utf8(char32_t cp) {
 
 }  // namespace
 
-TEST(DomKeys, NamedKeysGiveTheTerminalsCodes) {
+TEST(DomKeys, NamedKeysAreTheConsolesNamedKeys) {
     struct Case {
         const char* name;
-        int curses_key;
+        Key key;
     };
     const Case cases[] = {
-        {"ArrowLeft", KEY_LEFT}, {"ArrowRight", KEY_RIGHT}, {"ArrowUp", KEY_UP},   {"ArrowDown", KEY_DOWN},
-        {"Home", KEY_HOME},      {"End", KEY_END},          {"PageUp", KEY_PPAGE}, {"PageDown", KEY_NPAGE},
-        {"Insert", KEY_IC},      {"Delete", KEY_DC},        {"Enter", KEY_ENTER},  {"Backspace", KEY_BACKSPACE},
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},    {"ArrowDown", Key::Down},
+        {"Home", Key::Home},      {"End", Key::End},          {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+        {"Insert", Key::Insert},  {"Delete", Key::Delete},    {"Enter", Key::Enter},   {"Backspace", Key::Backspace},
     };
+    std::set<Key> named;
     for (const Case& c : cases) {
-        EXPECT_EQ(web_codes(c.name), terminal_codes(c.curses_key, true)) << c.name;
-        EXPECT_FALSE(web_codes(c.name).empty()) << c.name;
-        EXPECT_NE(web::named_keys().find(c.name), std::string::npos) << c.name;
+        EXPECT_EQ(web_codes(c.name), codes(console::codes_of(c.key))) << c.name;
+        EXPECT_NE(console::web::named_keys().find(c.name), std::string::npos) << c.name;
+        named.insert(c.key);
     }
+    // The page keeps every key of the game from the browser.
+    EXPECT_EQ(named.size(), console::kKeyCount) << "a named key the page has no name for";
     // The scroll-back keys and the wheel's, as the console delivered them.
     EXPECT_EQ(web_codes("PageUp"), (std::vector<int>{224, 73}));
     EXPECT_EQ(web_codes("PageDown"), (std::vector<int>{224, 81}));
@@ -68,7 +65,7 @@ TEST(DomKeys, NamedKeysGiveTheTerminalsCodes) {
     EXPECT_EQ(web_codes("ArrowDown"), (std::vector<int>{224, 80}));
 }
 
-TEST(DomKeys, EveryCharacterGivesTheTerminalsCodes) {
+TEST(DomKeys, EveryCharacterGivesTheConsolesCodes) {
     // Every printable character of the Basic Multilingual Plane and some
     // beyond: ASCII as itself, the code page's characters as their bytes,
     // the rest as no key at all.
@@ -76,7 +73,7 @@ TEST(DomKeys, EveryCharacterGivesTheTerminalsCodes) {
     for (char32_t cp = 32; cp < 0x10000; ++cp) {
         if (cp == 127 || (cp >= 0xD800 && cp < 0xE000)) continue;
         const auto web = web_codes(utf8(cp));
-        ASSERT_EQ(web, terminal_codes(static_cast<int>(cp), false)) << "U+" << std::hex << static_cast<long>(cp);
+        ASSERT_EQ(web, codes(console::codes_of_character(cp))) << "U+" << std::hex << static_cast<long>(cp);
         if (cp >= 128 && !web.empty()) ++in_code_page;
     }
     EXPECT_EQ(in_code_page, 128);  // each byte above 127 once

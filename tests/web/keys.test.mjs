@@ -142,6 +142,8 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
         f: [102],
         Backspace: [8],
         Enter: [13],
+        PageUp: [PREFIX, 73],
+        PageDown: [PREFIX, 81],
       };
       for (let digit = 0; digit <= 9; ++digit) want[String(digit)] = [48 + digit];
       const names = await page.$$eval('#botones [data-tecla]', (bs) => bs.map((b) => b.dataset.tecla));
@@ -150,13 +152,18 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
         const got = await codesOf(() => page.tap(`#botones [data-tecla="${name}"]`), codes.length);
         assert.deepEqual(got, codes, `button ${name}`);
       }
-      // The screen and the buttons both fit the window.
+      // The screen and the buttons both fit the window, and no button
+      // covers the screen.
       const fits = await page.evaluate(() => {
-        const keys = document.getElementById('botones').getBoundingClientRect();
         const screen = document.getElementById('pantalla').getBoundingClientRect();
-        return keys.bottom <= window.innerHeight + 0.5 && screen.bottom <= keys.top + 0.5;
+        return [...document.querySelectorAll('#botones button')].every((b) => {
+          const k = b.getBoundingClientRect();
+          const apart = k.right <= screen.left + 0.5 || k.left >= screen.right - 0.5 ||
+            k.bottom <= screen.top + 0.5 || k.top >= screen.bottom - 0.5;
+          return apart && k.bottom <= window.innerHeight + 0.5 && k.right <= window.innerWidth + 0.5;
+        });
       });
-      assert.ok(fits, 'the buttons sit under the screen, inside the window');
+      assert.ok(fits, 'the buttons sit beside or under the screen, inside the window');
     });
   } finally {
     await browser.close();

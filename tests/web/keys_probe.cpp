@@ -10,12 +10,12 @@
 #include "web/web_renderer.hpp"
 
 int main() {
-    web::prepare_page();
+    console::web::prepare_page();
     static console::Screen screen;
-    static web::WebRenderer renderer;
+    static console::web::WebRenderer renderer;
     screen.write("keys");
     renderer.render(screen);
-    static web::WebKeys keys;
+    static console::web::WebKeys keys;
     for (;;) {
         const int code = keys.read();
         std::printf("code %d\n", code);

@@ -116,3 +116,29 @@ export function artefacts() {
   fs.mkdirSync(dir, { recursive: true });
   return dir;
 }
+
+// Waits until the program waits for the player with `test(text)` true of
+// the screen; returns the text.
+export async function waitForPrompt(page, test, what, seconds = 20) {
+  const until = Date.now() + seconds * 1000;
+  let text = '';
+  while (Date.now() < until) {
+    text = await screenText(page);
+    if (test(text) && (await waitingForKey(page))) return text;
+    await sleep(50);
+  }
+  throw new Error(`the page never waited at ${what}; it shows:\n${text}`);
+}
+
+// From a new page to mission 1's orders: the main menu's 1, the mission
+// menu's 1.
+export async function toOrders(page) {
+  await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+  await page.keyboard.type('1\n');
+  await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu');
+  await page.keyboard.type('1\n');
+  return waitForPrompt(page, (s) => s.includes('Cumplir ordenes'), 'the orders of mission 1');
+}
+
+// The mission's title, which the orders scroll off the top.
+export const MISSION_1_TITLE = 'Mission 1 - Ataque a Pearl Harbor';

@@ -46,6 +46,29 @@ async function canvasShowsFrame(page, what) {
   assert.equal(await page.evaluate(() => Voltara.checks.compareWithFrame()), '', what);
 }
 
+// The colour a person sees in the middle of the top half of cell (c, r):
+// the canvas's white on black through the page's colour matrix.
+async function seenColour(page, c, r) {
+  const at = await page.evaluate((c, r) => {
+    const box = Voltara.screen.canvas.getBoundingClientRect();
+    const g = Voltara.screen.geometry();
+    return { x: box.left + (c + 0.5) * g.cw * g.css, y: box.top + (r + 0.25) * g.ch * g.css };
+  }, c, r);
+  const png = await page.screenshot({ clip: { x: Math.floor(at.x), y: Math.floor(at.y), width: 1, height: 1 }, encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${data}`;
+    await img.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = 1;
+    canvas.height = 1;
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(img, 0, 0);
+    const [red, green, blue] = ctx.getImageData(0, 0, 1, 1).data;
+    return `#${[red, green, blue].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
+  }, png);
+}
+
 // Where the plane is: the column of its wings' row, and that row.
 function plane(text) {
   const rows = text.split('\n');
@@ -70,7 +93,11 @@ test('a game through the real page', async (t) => {
   const browser = await launch();
   const pictures = artefacts();
   try {
-    const page = await openPage(browser, server.url, { width: 1024, height: 700 });
+    const page = await openPage(browser, 'about:blank', { width: 1024, height: 700 });
+    // The tests' checks go into the page as a script of its own, which the
+    // page's policy would refuse (delivery.test.mjs plays under it).
+    await page.setBypassCSP(true);
+    await page.goto(server.url);
     await page.addScriptTag({ path: path.join(here, 'checks.js') });
     const type = (text) => page.keyboard.type(text);
 
@@ -80,6 +107,16 @@ test('a game through the real page', async (t) => {
       await canvasShowsFrame(page, 'the title on the canvas');
       await expectScreen(page, menu, 'the main menu');
       await canvasShowsFrame(page, 'the main menu on the canvas');
+      // What a person sees: a blank cell in the background colour, the top
+      // of an upper half block in the foreground colour.
+      const { cells, bg, fg, palette } = await page.evaluate(() => {
+        const f = Voltara.screen.frame();
+        return { cells: Array.from(f.cells), bg: f.bg, fg: f.fg, palette: Voltara.screen.PALETTE };
+      });
+      const half = cells.indexOf(223);
+      assert.ok(half >= 0, 'the menu has an upper half block');
+      assert.equal(await seenColour(page, 0, 0), palette[bg], 'a blank cell');
+      assert.equal(await seenColour(page, half % 80, Math.floor(half / 80)), palette[fg], 'an upper half block');
       await page.screenshot({ path: path.join(pictures, 'menu.png') });
     });
 

@@ -36,6 +36,10 @@ EM_JS(int, page_bells, (), {
     return Voltara.screen.stats.bells;
 });
 
+EM_JS(char*, page_palette, (), {
+    return allocateUTF8(Voltara.screen.PALETTE.join(' '));
+});
+
 EM_JS(void, page_report, (int failed), {
     window.testsFailed = failed;
 });
@@ -72,7 +76,7 @@ public:
     long differences = 0;
 
 private:
-    web::WebRenderer web_;
+    console::web::WebRenderer web_;
     long long bells_seen_ = 0;
 };
 
@@ -101,10 +105,21 @@ TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
     std::printf("renders checked: %ld, bells: %ld\n", checked.renders, checked.bells_rung);
 }
 
+// The page paints in the colours the program handed it at start: the
+// canvas checks above compare with the page's own palette, so they cannot
+// see a wrong one.
+TEST(WebPalette, ThePagePaintsInTheConsolesColours) {
+    char* shown = page_palette();
+    EXPECT_STREQ(shown,
+                 "#000000 #000080 #008000 #008080 #800000 #800080 #808000 #c0c0c0 "
+                 "#808080 #0000ff #00ff00 #00ffff #ff0000 #ff00ff #ffff00 #ffffff");
+    std::free(shown);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    web::prepare_page();
+    console::web::prepare_page();
     testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     page_report(failed);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "console/consola.hpp"
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
+#include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "flight/despegar.hpp"
 #include "flow/campaign_player.hpp"
@@ -256,6 +258,45 @@ TEST(ConsoleRender, ALargerWindowHasTheModelAtItsTopLeft) {
     EXPECT_EQ(f.checked.bad_renders, 0) << "of " << f.checked.renders << " renders";
 }
 
+// The colour that a console attribute's bits name on the console the game
+// was made for: each of red, green and blue at half strength, or at full
+// strength with the intensity bit; all three without it are light grey,
+// and the intensity bit alone dark grey. (Wine's console in a terminal
+// keeps no colour table to read this from.)
+console::Rgb colour_named(WORD attributes, WORD red, WORD green, WORD blue, WORD intensity) {
+    const bool bright = (attributes & intensity) != 0;
+    const bool r = (attributes & red) != 0, g = (attributes & green) != 0, b = (attributes & blue) != 0;
+    if (r && g && b && !bright) return {0xC0, 0xC0, 0xC0};
+    if (!r && !g && !b && bright) return {0x80, 0x80, 0x80};
+    const auto level = static_cast<std::uint8_t>(bright ? 0xFF : 0x80);
+    return {static_cast<std::uint8_t>(r ? level : 0), static_cast<std::uint8_t>(g ? level : 0),
+            static_cast<std::uint8_t>(b ? level : 0)};
+}
+
+// Every colour of the palette, as background and as text: the attributes
+// the renderer leaves in the console name the palette's colours.
+TEST(ConsoleRender, TheAttributesNameThePalettesColours) {
+    Fidelity f;
+    ASSERT_TRUE(f.buffer.ok);
+    const char* const digits = "0123456789ABCDEF";
+    for (int d = 0; d < 16; ++d) {
+        const int text = 15 - d;
+        const char code[3] = {digits[d], digits[text], '\0'};
+        console::color(code);
+        console::presentar();
+        const std::vector<CHAR_INFO> cells = f.buffer.cells();
+        ASSERT_FALSE(cells.empty());
+        const WORD attributes = cells.front().Attributes;
+        EXPECT_EQ(colour_named(attributes, BACKGROUND_RED, BACKGROUND_GREEN, BACKGROUND_BLUE, BACKGROUND_INTENSITY),
+                  console::kPalette[static_cast<std::size_t>(d)])
+            << "background " << digits[d];
+        EXPECT_EQ(colour_named(attributes, FOREGROUND_RED, FOREGROUND_GREEN, FOREGROUND_BLUE, FOREGROUND_INTENSITY),
+                  console::kPalette[static_cast<std::size_t>(text)])
+            << "text " << digits[text];
+    }
+    EXPECT_EQ(f.checked.bad_renders, 0);
+}
+
 // The watch itself: whatever the renderer got wrong, it would say where.
 TEST(ConsoleRender, TheWatchSeesEveryKindOfDifference) {
     Fidelity f;
@@ -449,7 +490,7 @@ TEST(ConsoleKeys, ASmallWindowIsAPause) {
     player.join();
 
     EXPECT_TRUE(grown_before_the_wait_ended);
-    EXPECT_GT(in.session.held_ms(), 0);
+    EXPECT_GT(in.session.held_ns(), 0);
     EXPECT_FALSE(in.real.notice_shown());
     EXPECT_FALSE(console::hay_tecla()) << "a key typed at the notice reached the game";
     EXPECT_EQ(in.buffer.row(0).substr(0, 10), L"RECLUTAS 3");

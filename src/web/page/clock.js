@@ -6,6 +6,7 @@
   const V = (window.Voltara = window.Voltara || {});
 
   function wait(ms) {
+    V.input.busy();
     return new Promise((resolve) => {
       let left = ms;
       let started = 0;

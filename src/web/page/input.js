@@ -13,9 +13,22 @@
   let wakeUp = null;
   let named = new Set();
   let open = true;
+  let atWait = false;  // the program's last step was to wait for the player
+  let started = false;
+
+  // Once the player has pressed a key, leaving the page loses a campaign:
+  // the browser asks first.
+  function holdOnLeaving(e) {
+    e.preventDefault();
+    e.returnValue = '';
+  }
 
   function push(name) {
     if (!open) return;
+    if (!started) {
+      started = true;
+      window.addEventListener('beforeunload', holdOnLeaving);
+    }
     queue.push(name);
     if (wakeUp) {
       const wake = wakeUp;
@@ -59,6 +72,39 @@
     }
   }, { passive: false });
 
+  // A vertical swipe over the screen while the game waits for the player
+  // scrolls back and forth as the wheel does: a finger moving down brings
+  // the rows above into view, one Up per row it travels.
+  const screenBox = document.getElementById('pantalla');
+  let swipe = null;
+  screenBox.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse') return;
+    swipe = { id: e.pointerId, y: e.clientY };
+  });
+  screenBox.addEventListener('pointermove', (e) => {
+    if (!swipe || e.pointerId !== swipe.id) return;
+    const g = V.screen.geometry();
+    const row = g.ch * g.css;
+    if (!open || !atWait || !(row > 0)) {
+      swipe.y = e.clientY;
+      return;
+    }
+    e.preventDefault();
+    while (e.clientY - swipe.y >= row) {
+      push('ArrowUp');
+      swipe.y += row;
+    }
+    while (swipe.y - e.clientY >= row) {
+      push('ArrowDown');
+      swipe.y -= row;
+    }
+  });
+  for (const end of ['pointerup', 'pointercancel']) {
+    screenBox.addEventListener(end, (e) => {
+      if (swipe && e.pointerId === swipe.id) swipe = null;
+    });
+  }
+
   // Touch buttons. The arrows repeat while held, as a held key does.
   const REPEAT_DELAY = 350;
   const REPEAT_EVERY = 70;
@@ -94,10 +140,13 @@
 
   // The buttons show on touch screens, and from the first touch on.
   const coarse = window.matchMedia('(any-pointer: coarse)');
+  const game = document.getElementById('juego');
   function showKeys(show) {
+    show = show && open;
     if (keys.hidden === !show) return;
     keys.hidden = !show;
-    V.screen.layout();
+    game.classList.toggle('tactil', show);
+    V.screen.relayout();
   }
   showKeys(coarse.matches || navigator.maxTouchPoints > 0);
   coarse.addEventListener('change', () => showKeys(coarse.matches || navigator.maxTouchPoints > 0));
@@ -111,9 +160,12 @@
     take() {
       return queue.length ? queue.shift() : null;
     },
-    // Resolves once a key is queued.
+    // Resolves once a key is queued. The program waits for the player:
+    // what is new on the screen is spoken.
     waitForKey() {
       if (queue.length) return Promise.resolve();
+      atWait = true;
+      V.reader.speak();
       return new Promise((resolve) => {
         wakeUp = resolve;
       });
@@ -122,10 +174,17 @@
     waiting() {
       return wakeUp !== null;
     },
-    // The game is over: keys are the browser's again.
+    // The program waits for time to pass: a flight, a message's fixed time.
+    busy() {
+      atWait = false;
+    },
+    // The game is over: keys are the browser's again, the touch keys go,
+    // and leaving loses nothing.
     close() {
       open = false;
       queue.length = 0;
+      window.removeEventListener('beforeunload', holdOnLeaving);
+      showKeys(false);
     },
     push,
   };

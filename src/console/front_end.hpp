@@ -1,0 +1,105 @@
+#pragma once
+// What every front end needs beside its three seams, so that a front end
+// only maps its platform's keys, draws cells, sleeps and gives its platform
+// back: the run guard that installs the seams and gives the platform back
+// on every way out, the bell tally of a renderer, and a clock whose waits
+// do not count the time the platform held the game still.
+#include <functional>
+
+#include "console/consola.hpp"
+#include "console/seams.hpp"
+
+namespace console {
+
+class Screen;
+
+// --- The run ---------------------------------------------------------------
+
+// Thrown out of the game by a wait or a read when the platform asks the
+// game to end (a quit signal, Ctrl-C, the window closing). It is not a
+// std::exception, so nothing in the game catches it by accident;
+// run_guarded does, once the platform is back. `reason` is the platform's
+// own: a signal's number, a control event's type.
+struct Quit {
+    int reason;
+};
+
+// Makes a set of seams the game's console for as long as it lives, and no
+// console after, whatever way its scope is left.
+class Installed {
+public:
+    explicit Installed(const Backends& backends) { install(backends); }
+    ~Installed() { install({}); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+};
+
+// What a front end does to its platform around the game.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Takes the platform for the game. False when it cannot, having said
+    // why on standard error and left nothing changed.
+    virtual bool start() = 0;
+    // Plays `game` on the started platform: builds the seams and keeps them
+    // Installed while the game runs.
+    virtual void play(const std::function<void()>& game) = 0;
+    // Gives the platform back as it was found; any number of times.
+    virtual void restore() = 0;
+    // The program's status after `quit`, the platform given back. A front
+    // end may instead end the program the way its platform expects.
+    virtual int quit_status(const Quit& quit) = 0;
+};
+
+// Starts the platform, plays the game on it and gives the platform back on
+// every way out. Returns 0 when the game returns or its input ends, 1 when
+// the platform cannot start, the platform's status after a Quit; rethrows
+// any other exception once the platform is back.
+int run_guarded(Platform& platform, const std::function<void()>& game);
+
+// --- The bell --------------------------------------------------------------
+
+// The bells a renderer has to ring. The model only counts them up, so each
+// renderer keeps its own tally; it rings once a frame, for any number that
+// rang since the last. Bells are sounds, not cells: they ring even while a
+// notice stands in for the model.
+class BellTally {
+public:
+    // Whether a bell rang in `screen` since the last look. A screen seen
+    // for the first time has rung nothing yet.
+    bool rang(const Screen& screen);
+
+private:
+    const Screen* of_ = nullptr;
+    long long seen_ = 0;
+};
+
+// --- The clock -------------------------------------------------------------
+
+// Nanoseconds of a clock that never goes back.
+long long monotonic_ns();
+
+// Real time as the game counts it. A platform may hold the game still (a
+// stop with Ctrl-Z, the small-window notice): that time does not count, so
+// a wait goes on for what was left of it and no flight tick is cut short.
+class HeldClock : public Clock {
+public:
+    // Waits `ms` of the game's time, then throws if the platform has asked
+    // the game to end.
+    void wait(int ms) final;
+
+protected:
+    // Now, in nanoseconds of a clock that never goes back.
+    virtual long long now_ns() const { return monotonic_ns(); }
+    // Nanoseconds the game has been held still so far.
+    virtual long long held_ns() const = 0;
+    // Holds the game still now, if the platform says it must stand still.
+    virtual void hold() {}
+    // Sleeps at most `most_ns`, acting on what wakes it (it may hold the
+    // game).
+    virtual void sleep(long long most_ns) = 0;
+    // Throws Quit if the platform has asked the game to end.
+    virtual void check_quit() const {}
+};
+
+}  // namespace console

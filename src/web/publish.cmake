@@ -1,0 +1,115 @@
+# Lays out the page for a web host (cmake -P): every file but the page
+# itself and its service worker is named with a hash of its content, so a
+# host can cache it for good, and the page and the manifest name them.
+# The output folder ends up holding exactly these files.
+#
+#   -DPAGE=<src/web/page>   the page's sources
+#   -DSTAGE=<dir>           the program (voltara.js, voltara.wasm) and the icons
+#   -DOUT=<build/web>       the folder a web host serves
+cmake_minimum_required(VERSION 3.20)
+
+foreach(var PAGE STAGE OUT)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "publish.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+# The files the page names, and where each comes from.
+set(assets
+  "${PAGE}/voltara.css"
+  "${PAGE}/glyphs.js"
+  "${PAGE}/screen.js"
+  "${PAGE}/reader.js"
+  "${PAGE}/input.js"
+  "${PAGE}/clock.js"
+  "${PAGE}/page.js"
+  "${STAGE}/voltara.js"
+  "${STAGE}/voltara.wasm"
+  "${STAGE}/icono.svg"
+  "${STAGE}/icono-192.png"
+  "${STAGE}/icono-512.png"
+)
+
+set(published)
+set(renames)
+
+# name.ext -> name.<hash>.ext; `text` gets every quoted reference renamed.
+function(hashed_name file out_name)
+  file(SHA256 "${file}" sum)
+  string(SUBSTRING "${sum}" 0 12 sum)
+  get_filename_component(name "${file}" NAME)
+  string(FIND "${name}" "." dot)
+  string(SUBSTRING "${name}" 0 ${dot} stem)
+  string(SUBSTRING "${name}" ${dot} -1 ext)
+  set(${out_name} "${stem}.${sum}${ext}" PARENT_SCOPE)
+endfunction()
+
+function(rename_references text_var)
+  set(text "${${text_var}}")
+  foreach(pair ${renames})
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    string(REPLACE "\"${from}\"" "\"${to}\"" text "${text}")
+  endforeach()
+  set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY "${OUT}")
+
+# Writes `content` to OUT/name, touching the file only when it differs.
+function(publish_text name content_var)
+  file(WRITE "${OUT}/${name}.tmp" "${${content_var}}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUT}/${name}.tmp" "${OUT}/${name}")
+  file(REMOVE "${OUT}/${name}.tmp")
+  set(published ${published} "${name}" PARENT_SCOPE)
+endfunction()
+
+foreach(file ${assets})
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "publish.cmake: ${file} is missing")
+  endif()
+  get_filename_component(name "${file}" NAME)
+  hashed_name("${file}" hashed)
+  list(APPEND renames "${name}=${hashed}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${file}" "${OUT}/${hashed}")
+  # A host serves files; none of them is a program to run on it.
+  file(CHMOD "${OUT}/${hashed}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  list(APPEND published "${hashed}")
+endforeach()
+
+# The manifest names the icons; the page names the manifest.
+file(READ "${PAGE}/voltara.webmanifest" manifest)
+rename_references(manifest)
+string(SHA256 sum "${manifest}")
+string(SUBSTRING "${sum}" 0 12 sum)
+set(hashed "voltara.${sum}.webmanifest")
+list(APPEND renames "voltara.webmanifest=${hashed}")
+publish_text("${hashed}" manifest)
+
+file(READ "${PAGE}/index.html" html)
+rename_references(html)
+publish_text("index.html" html)
+
+# The service worker keeps every file of this version; its own name stays,
+# so that a browser finds the next version at the same address.
+list(SORT published)
+set(kept "")
+foreach(name ${published})
+  string(APPEND kept "  './${name}',\n")
+endforeach()
+string(SHA256 version "${kept}")
+string(SUBSTRING "${version}" 0 12 version)
+file(READ "${PAGE}/servicio.js" worker)
+string(REPLACE "  /* FILES */\n" "${kept}" worker "${worker}")
+string(REPLACE "/* VERSION */" "${version}" worker "${worker}")
+publish_text("servicio.js" worker)
+
+# Nothing else: files of an older build go.
+file(GLOB present RELATIVE "${OUT}" "${OUT}/*")
+foreach(name ${present})
+  list(FIND published "${name}" at)
+  if(at EQUAL -1)
+    file(REMOVE_RECURSE "${OUT}/${name}")
+  endif()
+endforeach()

@@ -1,0 +1,140 @@
+// How the page is delivered: build/web holds the page, its service worker
+// and files named by a hash of their content, all named by the page or its
+// manifest and nothing else; the page's content security policy is in force
+// and the game loads and plays under it with no violation; the manifest
+// has a name, colours and icons that load; after one visit the page
+// reaches the title with the host gone.
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+import { deadline, launch, openPage, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
+
+const dir = process.env.VOLTARA_WEB_PAGE;
+const TITLE = (s) => s.includes('<\\____');
+
+test('the files a host serves', () => {
+  const names = fs.readdirSync(dir).sort();
+  const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+  const manifestName = /<link rel="manifest" href="([^"]+)">/.exec(html)[1];
+  const manifest = fs.readFileSync(path.join(dir, manifestName), 'utf8');
+  const worker = fs.readFileSync(path.join(dir, 'servicio.js'), 'utf8');
+  for (const name of names) {
+    if (name === 'index.html' || name === 'servicio.js') continue;
+    const m = /^[a-z0-9-]+\.([0-9a-f]{12})\.[a-z]+$/.exec(name);
+    assert.ok(m, `${name} carries no hash`);
+    const sum = crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('hex');
+    assert.equal(m[1], sum.slice(0, 12), `${name}: the hash of its content`);
+    assert.ok(html.includes(`"${name}"`) || manifest.includes(`"${name}"`), `${name} is named by neither the page nor the manifest`);
+    assert.ok(worker.includes(`'./${name}'`), `the service worker does not keep ${name}`);
+  }
+  // Everything the page and the manifest name is there.
+  for (const [, name] of [...html.matchAll(/(?:href|src)="([^":]+)"/g), ...manifest.matchAll(/"src": "([^"]+)"/g)]) {
+    assert.ok(names.includes(name), `${name} is named but missing`);
+  }
+  // The program's download starts from the page, not from its script.
+  assert.match(html, /<link rel="preload" href="voltara\.[0-9a-f]{12}\.wasm" as="fetch"/);
+  assert.ok(!/<script>|<style|\sstyle="|\son[a-z]+="/.test(html), 'inline script or style in the page');
+});
+
+test('the page under its policy, its manifest, and offline', async (t) => {
+  deadline(180, 'delivery');
+  const server = await serve(dir);
+  const browser = await launch();
+  let serverUp = true;
+  try {
+    const page = await openPage(browser, 'about:blank');
+    await page.setViewport({ width: 1024, height: 700 });
+    const violations = [];
+    page.on('console', (m) => {
+      if (/Content Security Policy|Content-Security-Policy/i.test(m.text())) violations.push(m.text());
+    });
+    await page.evaluateOnNewDocument(() => {
+      window.violations = [];
+      document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+    });
+    await page.goto(server.url);
+
+    await t.test('the policy is strict, and the game loads and plays under it', async () => {
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content);
+      assert.match(policy, /default-src 'none'/);
+      assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+      assert.match(policy, /style-src 'self';/);
+      assert.ok(!/unsafe-inline|unsafe-eval'|\*|data:|https?:/.test(policy.replace("'wasm-unsafe-eval'", '')), policy);
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+      await page.keyboard.type('1\n');
+      await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu');
+      await page.keyboard.type('12\n');
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu again');
+      assert.deepEqual(await page.evaluate(() => window.violations), []);
+      assert.deepEqual(violations, []);
+      // The policy is in force: an inline script does not run (and is
+      // reported, which is no fault of the page's).
+      const ran = await page.evaluate(() => {
+        window.inlineRan = false;
+        const s = document.createElement('script');
+        s.textContent = 'window.inlineRan = true;';
+        document.head.appendChild(s);
+        return window.inlineRan;
+      });
+      assert.equal(ran, false, 'an inline script ran');
+      await page.waitForFunction(() => window.violations.length > 0, { timeout: 5000 });
+      await sleep(300);
+      page.errors = page.errors.filter((e) => !/Content Security Policy/.test(e));
+    });
+
+    await t.test('the manifest: name, colours, icons that load', async () => {
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const m = await (await fetch(link.href)).json();
+        const icons = [];
+        for (const icon of m.icons) {
+          const img = new Image();
+          img.src = new URL(icon.src, link.href).href;
+          await img.decode();
+          icons.push({ ...icon, width: img.naturalWidth, height: img.naturalHeight });
+        }
+        return { ...m, icons };
+      });
+      assert.equal(manifest.name, 'Voltara');
+      assert.ok(manifest.short_name && manifest.start_url && manifest.display && manifest.background_color && manifest.theme_color);
+      for (const size of [192, 512]) {
+        const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+        assert.ok(icon, `an icon of ${size} px`);
+        assert.deepEqual([icon.width, icon.height], [size, size]);
+      }
+      const favicon = await page.$eval('link[rel="icon"]', (e) => e.href);
+      assert.match(favicon, /icono\.[0-9a-f]{12}\.svg$/);
+      const cdp = await page.createCDPSession();
+      const { errors } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, [], 'the browser finds fault with the manifest');
+    });
+
+    await t.test('after one visit, a reload with the host gone reaches the title', async () => {
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+      // The worker has kept every file once it is active.
+      await page.waitForFunction(async () => {
+        const names = await caches.keys();
+        if (!names.length) return false;
+        const cache = await caches.open(names[0]);
+        return (await cache.keys()).length >= 10;
+      }, { timeout: 20_000, polling: 200 });
+      server.close();
+      serverUp = false;
+      // Nothing from the browser's own cache either: only the worker's.
+      await page.setCacheEnabled(false);
+      await page.setOfflineMode(true);
+      await sleep(300);
+      // A campaign is under way: the page asks before it goes.
+      page.on('dialog', (d) => d.accept());
+      await page.reload({ waitUntil: 'load' });
+      await waitForScreen(page, TITLE, 'the title with the host gone', 20);
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu with the host gone', 20);
+    });
+    assert.deepEqual(page.errors, [], 'errors in the page');
+  } finally {
+    await browser.close();
+    if (serverUp) server.close();
+  }
+});

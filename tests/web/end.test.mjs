@@ -1,0 +1,100 @@
+// Leaving and the end: while a campaign is under way a reload or a closed
+// tab asks first (the page's beforeunload handler), before the player's
+// first key and after the farewell it does not; the game-over notice
+// stands clear of the last screen, holds the focus, and Enter or Space
+// starts a new campaign.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { deadline, launch, openPage, screenText, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
+
+// Whether leaving asks: the page's handler cancels a beforeunload event.
+const asksOnLeaving = (page) => page.evaluate(() => {
+  const e = new Event('beforeunload', { cancelable: true });
+  window.dispatchEvent(e);
+  return e.defaultPrevented;
+});
+
+test('leaving, and the end of a game', async (t) => {
+  deadline(180, 'end');
+  const server = await serve(process.env.VOLTARA_WEB_PAGE);
+  const browser = await launch();
+  try {
+    const page = await openPage(browser, server.url, { width: 1024, height: 700 });
+
+    await t.test('before the first key, leaving does not ask', async () => {
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+      assert.equal(await asksOnLeaving(page), false);
+    });
+
+    await t.test('mid-campaign, a reload asks first', async () => {
+      await page.keyboard.type('2\n');
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu after a bond');
+      assert.equal(await asksOnLeaving(page), true);
+      // The browser's own question, answered "stay".
+      const asked = new Promise((resolve) => page.once('dialog', (d) => {
+        resolve(d.type());
+        d.dismiss();
+      }));
+      await page.evaluate(() => setTimeout(() => window.location.reload(), 0));
+      assert.equal(await Promise.race([asked, sleep(5000).then(() => 'no question')]), 'beforeunload');
+      await sleep(300);
+      assert.match(await screenText(page), /Elegir opci/, 'the campaign is still there');
+    });
+
+    await t.test('after the farewell: a notice under the screen that keeps the focus', async () => {
+      await page.keyboard.type('5\n');
+      await waitForPrompt(page, (s) => !s.includes('Elegir opci'), 'the farewell');
+      const farewell = await screenText(page);
+      // Enter ends the farewell; the same Enter does not start another game.
+      const origin = await page.evaluate(() => performance.timeOrigin);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#aviso:not([hidden])', { timeout: 10_000 });
+      await sleep(500);
+      assert.equal(await page.evaluate(() => performance.timeOrigin), origin, 'the farewell\'s key reloaded the page');
+      assert.equal(await asksOnLeaving(page), false, 'leaving asks after the farewell');
+      assert.equal(await screenText(page), farewell, 'the last screen stays');
+      // Clear of the screen, inside the window.
+      const where = await page.evaluate(() => {
+        const r = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+        return { notice: r('aviso'), screen: r('lienzo'), height: window.innerHeight };
+      });
+      assert.ok(where.notice.top >= where.screen.bottom - 0.5, `the notice covers the screen: ${JSON.stringify(where)}`);
+      assert.ok(where.notice.bottom <= where.height + 0.5, `the notice is out of the window: ${JSON.stringify(where)}`);
+      // The focus stays in the notice: Tab, Shift+Tab, a click elsewhere.
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      assert.equal(await focused(), 'otra');
+      for (let i = 0; i < 3; ++i) {
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(), 'otra', 'Tab');
+      }
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      assert.equal(await focused(), 'otra', 'Shift+Tab');
+      await page.mouse.click(20, 20);
+      await sleep(100);
+      assert.equal(await focused(), 'otra', 'a click on the screen');
+      await page.evaluate(() => document.activeElement.blur());
+      await sleep(100);
+      assert.equal(await focused(), 'otra', 'a blur');
+    });
+
+    await t.test('Enter starts a new campaign, and so does Space', async () => {
+      await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+      await waitForScreen(page, (s) => s.includes('<\\____'), 'the title of a new campaign', 20);
+      assert.equal(await asksOnLeaving(page), false, 'a new campaign has lost nothing yet');
+      // The same end once more, with Space.
+      await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+      await page.keyboard.type('5\n');
+      await waitForPrompt(page, (s) => !s.includes('Elegir opci'), 'the farewell');
+      await page.keyboard.press('x');
+      await page.waitForSelector('#aviso:not([hidden])', { timeout: 10_000 });
+      await Promise.all([page.waitForNavigation(), page.keyboard.press('Space')]);
+      await waitForScreen(page, (s) => s.includes('<\\____'), 'the title of a new campaign', 20);
+    });
+    assert.deepEqual(page.errors, [], 'errors in the page');
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

@@ -1,0 +1,95 @@
+// A page that cannot run its program says so, in Spanish, within a few
+// seconds, and says what to do: with the program's download blocked (its
+// script, or its WebAssembly), opened from the disk, in a browser without
+// WebAssembly. Until the title shows, a loading sign does.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { deadline, launch, serve, waitForScreen } from './lib.mjs';
+
+const dir = process.env.VOLTARA_WEB_PAGE;
+
+// The notice the page shows, waited for a few seconds.
+async function notice(page) {
+  await page.waitForSelector('#aviso:not([hidden])', { timeout: 5000 });
+  return page.evaluate(() => ({
+    text: document.getElementById('aviso-texto').textContent,
+    button: document.getElementById('otra').hidden ? null : document.getElementById('otra').textContent,
+    loading: !document.getElementById('cargando').hidden,
+    visible: document.getElementById('aviso').getBoundingClientRect().height > 0,
+  }));
+}
+
+test('a page that cannot run says why', async (t) => {
+  deadline(120, 'failure');
+  const server = await serve(dir);
+  const browser = await launch();
+  // A context of its own for each page: nothing kept from another visit by
+  // the cache or the service worker.
+  const fresh = async () => (await browser.createBrowserContext()).newPage();
+  try {
+    await t.test('a loading sign until the title', async () => {
+      const page = await fresh();
+      // The program's download held back until the sign has been seen.
+      let release;
+      const held = new Promise((r) => {
+        release = r;
+      });
+      await page.setRequestInterception(true);
+      page.on('request', async (request) => {
+        if (/\.wasm$/.test(request.url())) await held;
+        request.continue();
+      });
+      await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+      const sign = await page.$eval('#cargando', (e) => ({ shown: !e.hidden && e.getBoundingClientRect().height > 0, text: e.textContent }));
+      assert.deepEqual(sign, { shown: true, text: 'Cargando Voltara…' });
+      release();
+      await waitForScreen(page, (s) => s.includes('<\\____'), 'the title', 20);
+      assert.equal(await page.$eval('#cargando', (e) => e.hidden), true, 'the sign goes with the title');
+      await page.close();
+    });
+
+    const BLOCKED = [
+      ['its script', /\/voltara\.[0-9a-f]+\.js$/],
+      ['its WebAssembly', /\.wasm$/],
+    ];
+    for (const [what, pattern] of BLOCKED) {
+      await t.test(`the download of ${what} blocked`, async () => {
+        const page = await fresh();
+        await page.setRequestInterception(true);
+        page.on('request', (request) => (pattern.test(request.url()) ? request.abort('failed') : request.continue()));
+        await page.goto(server.url);
+        const n = await notice(page);
+        assert.match(n.text, /No se ha podido descargar el programa del juego\. Compruebe la conexión/);
+        assert.equal(n.button, 'Volver a intentarlo');
+        assert.ok(n.visible && !n.loading, JSON.stringify(n));
+        await page.close();
+      });
+    }
+
+    await t.test('opened from the disk', async () => {
+      const page = await fresh();
+      await page.goto(pathToFileURL(path.join(dir, 'index.html')).href);
+      const n = await notice(page);
+      assert.match(n.text, /^Voltara no puede funcionar abierto desde el disco/);
+      assert.match(n.text, /servidor web/);
+      assert.ok(n.visible && !n.loading, JSON.stringify(n));
+      await page.close();
+    });
+
+    await t.test('a browser without WebAssembly', async () => {
+      const page = await fresh();
+      await page.evaluateOnNewDocument(() => {
+        delete window.WebAssembly;
+      });
+      await page.goto(server.url);
+      const n = await notice(page);
+      assert.match(n.text, /hace falta WebAssembly/);
+      await page.close();
+    });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
