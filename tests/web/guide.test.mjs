@@ -62,6 +62,10 @@ test('the guide on the page', async (t) => {
       // Tab is the browser's: it reaches the button.
       for (let i = 0; i < 10 && (await state(page)).focus !== 'guia-abrir'; ++i) await page.keyboard.press('Tab');
       assert.equal((await state(page)).focus, 'guia-abrir', 'Tab reaches the guide button');
+      // On the button, a key that does not press it is still the game's:
+      // this 1 is the main menu's choice, which the Enter after the guide
+      // closes takes.
+      await page.keyboard.type('1');
       await page.keyboard.press('Enter');
       s = await waitFor(page, (x) => x.shown, 'opened with Enter');
       assert.equal(s.expanded, 'true');
@@ -78,7 +82,7 @@ test('the guide on the page', async (t) => {
       assert.equal(s.expanded, 'false');
       assert.notEqual(s.focus, 'guia-abrir', 'the focus is not left on the button, which would take Enter');
 
-      await page.keyboard.type('1\n');
+      await page.keyboard.press('Enter');
       await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
       assert.deepEqual(page.errors, []);
       await page.close();

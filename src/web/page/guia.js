@@ -6,7 +6,7 @@
 // The panel pauses nothing: the game goes on behind it, as it goes on
 // behind a manual page read in another window. Closed, it takes no key from
 // the game; open, the keys typed in it are its own (Tab moves, the arrows
-// scroll it), Escape closes it, and the touch buttons still play.
+// scroll it), and Escape closes it.
 (function () {
   'use strict';
   const V = (window.Voltara = window.Voltara || {});
@@ -35,8 +35,10 @@
   closer.addEventListener('click', hide);
 
   // Ahead of the game's keys (input.js listens on the window as a key comes
-  // back up): Escape closes the open panel, and a key typed on the guide's
-  // own controls stays theirs. Escape is no key of the game's.
+  // back up): Escape, no key of the game's, closes the open panel; a key
+  // typed in the open panel is the panel's; on the button, only the Enter
+  // or Space that presses it is the button's, and any other key still
+  // reaches the game.
   window.addEventListener('keydown', (e) => {
     if (e.key === 'Escape' && isOpen()) {
       e.preventDefault();
@@ -44,7 +46,8 @@
       hide();
       return;
     }
-    if (ours(e.target)) e.stopPropagation();
+    const pressesButton = e.target === opener && (e.key === 'Enter' || e.key === ' ');
+    if (pressesButton || (isOpen() && panel.contains(e.target))) e.stopPropagation();
   }, true);
 
   V.guide = { isOpen, show, hide };
