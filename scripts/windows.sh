@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the game for Windows with mingw-w64: build/windows/voltara.exe,
 # one program that needs nothing beyond Windows itself, and
-# build/windows/voltara-windows.zip with it, the README and the licence.
+# build/windows/voltara-windows.zip with it, the player's guide in Spanish
+# and English, and the licence.
 # Both are the same bytes from every build of one commit (see
 # reproducible.sh).
 set -euo pipefail
@@ -13,18 +14,32 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_
   -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF >/dev/null
 cmake --build build/windows --target voltara -j "$(nproc)"
 
-# What the player unpacks: one folder, voltara/, with these files in it.
-# This list is all that says what the zip holds.
+# What the player unpacks: one folder, voltara/, with these files in it,
+# each as SOURCE:NAME. This list is all that says what the zip holds. The
+# developer's README stays out: the guide is what a player reads.
 zip_contents=(
-  build/windows/voltara.exe
-  README.md
-  LICENSE
+  build/windows/voltara.exe:voltara.exe
+  doc/guide.es.md:COMO-JUGAR.txt
+  doc/guide.en.md:HOW-TO-PLAY.txt
+  LICENSE:LICENSE.txt
 )
 
 stage=build/windows/zip
 rm -rf "$stage" build/windows/voltara-windows.zip
 mkdir -p "$stage/voltara"
-cp "${zip_contents[@]}" "$stage/voltara/"
+for entry in "${zip_contents[@]}"; do
+  source_file=${entry%%:*} name=${entry#*:}
+  if [[ $name == *.txt ]]; then
+    # Text as Notepad reads it right: CRLF line ends, and UTF-8 marked as
+    # such when there is anything beyond ASCII.
+    {
+      if LC_ALL=C grep -q '[^[:print:][:space:]]' "$source_file"; then printf '\357\273\277'; fi
+      sed 's/$/\r/' "$source_file"
+    } > "$stage/voltara/$name"
+  else
+    cp "$source_file" "$stage/voltara/$name"
+  fi
+done
 # The zip holds each member's time, mode and place in the list: the commit's
 # time, the same modes whatever the umask, in sorted order; -X leaves out
 # the owner's ids and the extra time fields.

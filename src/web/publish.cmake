@@ -6,9 +6,10 @@
 #   -DPAGE=<src/web/page>   the page's sources
 #   -DSTAGE=<dir>           the program (voltara.js, voltara.wasm) and the icons
 #   -DOUT=<build/web>       the folder a web host serves
+#   -DGUIDE=<doc>           the player's guide, whose keys the page shows
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var PAGE STAGE OUT)
+foreach(var PAGE STAGE OUT GUIDE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "publish.cmake needs -D${var}=...")
   endif()
@@ -21,6 +22,7 @@ set(assets
   "${PAGE}/screen.js"
   "${PAGE}/reader.js"
   "${PAGE}/input.js"
+  "${PAGE}/guia.js"
   "${PAGE}/clock.js"
   "${PAGE}/page.js"
   "${STAGE}/voltara.js"
@@ -89,6 +91,8 @@ publish_text("${hashed}" manifest)
 
 file(READ "${PAGE}/index.html" html)
 rename_references(html)
+include("${CMAKE_CURRENT_LIST_DIR}/guide.cmake")
+voltara_guide_into_page(html "${GUIDE}")
 publish_text("index.html" html)
 
 # The service worker keeps every file of this version; its own name stays,

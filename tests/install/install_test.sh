@@ -27,6 +27,36 @@ for page in man/man6/voltara.6.gz man/es/man6/voltara.6.gz; do
     grep -q -- "--version" "$WORK/page.txt" || fail "$page lacks the options"
     note "$page renders with no warning, version $VERSION"
 done
+# What a player reads in the manual page agrees with the guide (doc/): every
+# key the guide's keys name is in the page of its language, with the keys
+# for scrolling back, and no sentence says scrolling back is impossible.
+guide_keys() {
+    sed -n '/^## \(Keys\|Teclas\)$/,/^## [^#]/p' "$1" | sed -n 's/^- \([^:]*\): .*/\1/p' | sed 's/, /\n/g'
+}
+SOURCE=$(realpath "$(dirname "$0")/../..")
+for entry in man/man6/voltara.6.gz:guide.en.md man/es/man6/voltara.6.gz:guide.es.md; do
+    page=${entry%%:*} guide=$SOURCE/doc/${entry#*:}
+    # One line, no hyphenation, plain hyphens: a phrase is found whatever
+    # the line breaks.
+    LC_ALL=C.UTF-8 MANWIDTH=80 timeout 30 man -E UTF-8 --nh --nj -l "$root/usr/share/$page" 2> /dev/null |
+        sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g; s/\xe2\x80\x90/-/g; s/\xe2\x88\x92/-/g' | tr -s ' \n' '  ' > "$WORK/flat.txt"
+    keys=$(guide_keys "$guide")
+    [[ $(wc -l <<< "$keys") -ge 10 ]] || fail "$guide names too few keys: $keys"
+    while read -r key; do
+        grep -qiF -- "$key" "$WORK/flat.txt" || fail "$page does not name the guide's key \"$key\""
+    done <<< "$keys"
+    case $page in
+    man/es/*) scroll_keys=("Re Pág" "Av Pág" "Flecha arriba" "flecha abajo") ;;
+    *) scroll_keys=("Page Up" "Page Down" "Up arrow" "Down arrow") ;;
+    esac
+    for key in "${scroll_keys[@]}"; do
+        grep -qF -- "$key" "$WORK/flat.txt" || fail "$page lacks the scroll-back key $key"
+    done
+    for wrong in "cannot be scrolled back" "no se puede volver a ver" "cannot scroll back" "no se puede volver atrás"; do
+        grep -qiF -- "$wrong" "$WORK/flat.txt" && fail "$page says \"$wrong\""
+    done
+    note "$page names every key of $guide and the scroll-back keys"
+done
 grep -q "^ESTADO DE SALIDA" "$WORK/page.txt" || fail "the Spanish page lacks its exit statuses"
 grep -q "^DESCRIPCIÓN" "$WORK/page.txt" || fail "the Spanish page lost its accents"
 [[ $(zcat "$root/usr/share/doc/voltara/changelog.gz" | head -n 1) == "voltara ($VERSION) "* ]] ||

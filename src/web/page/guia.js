@@ -1,0 +1,54 @@
+// The player's guide on the page: a button outside the game's screen opens
+// a panel with the guide's keys, which the build makes from the guide
+// itself (doc/guide.*.md, through guide.cmake), so the page says what the
+// zip and the manual pages say.
+//
+// The panel pauses nothing: the game goes on behind it, as it goes on
+// behind a manual page read in another window. Closed, it takes no key from
+// the game; open, the keys typed in it are its own (Tab moves, the arrows
+// scroll it), and Escape closes it.
+(function () {
+  'use strict';
+  const V = (window.Voltara = window.Voltara || {});
+  const opener = document.getElementById('guia-abrir');
+  const panel = document.getElementById('guia');
+  const closer = document.getElementById('guia-cerrar');
+
+  const isOpen = () => !panel.hidden;
+  const ours = (node) => node instanceof Node && (node === opener || panel.contains(node));
+
+  function show() {
+    panel.hidden = false;
+    opener.setAttribute('aria-expanded', 'true');
+    panel.focus();
+  }
+
+  function hide() {
+    panel.hidden = true;
+    opener.setAttribute('aria-expanded', 'false');
+    // Focus goes back to the page, not to the button: a button in focus
+    // would take the Enter that the game's prompts wait for.
+    if (ours(document.activeElement)) document.activeElement.blur();
+  }
+
+  opener.addEventListener('click', () => (isOpen() ? hide() : show()));
+  closer.addEventListener('click', hide);
+
+  // Ahead of the game's keys (input.js listens on the window as a key comes
+  // back up): Escape, no key of the game's, closes the open panel; a key
+  // typed in the open panel is the panel's; on the button, only the Enter
+  // or Space that presses it is the button's, and any other key still
+  // reaches the game.
+  window.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && isOpen()) {
+      e.preventDefault();
+      e.stopPropagation();
+      hide();
+      return;
+    }
+    const pressesButton = e.target === opener && (e.key === 'Enter' || e.key === ' ');
+    if (pressesButton || (isOpen() && panel.contains(e.target))) e.stopPropagation();
+  }, true);
+
+  V.guide = { isOpen, show, hide };
+})();

@@ -1,0 +1,145 @@
+// The guide's panel on the page: the "?" button opens it and Escape or its
+// close button shuts it, from the keyboard and by touch; it holds the
+// guide's keys (made from doc/guide.*.md); while it is closed every key
+// typed reaches the game, and while it is open the game goes on.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
+import { deadline, launch, openPage, screenText, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// The keys the guide names, "- KEYS: ..." lines of its section of keys.
+function guideKeys(file) {
+  const text = fs.readFileSync(path.join(here, '../../doc', file), 'utf8');
+  const section = text.split(/^## /m).find((s) => /^(Keys|Teclas)\n/.test(s));
+  return [...section.matchAll(/^- ([^:]+): /gm)].map((m) => m[1]);
+}
+
+function state(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('guia');
+    const rect = panel.getBoundingClientRect();
+    return {
+      hidden: panel.hidden,
+      shown: rect.width > 0 && rect.height > 0,
+      expanded: document.getElementById('guia-abrir').getAttribute('aria-expanded'),
+      focus: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
+      text: panel.innerText,
+      terms: [...panel.querySelectorAll('dt')].map((d) => d.textContent),
+    };
+  });
+}
+
+async function waitFor(page, want, what) {
+  const until = Date.now() + 5000;
+  let s;
+  while (Date.now() < until) {
+    s = await state(page);
+    if (want(s)) return s;
+    await sleep(20);
+  }
+  throw new Error(`the guide never ${what}: ${JSON.stringify({ ...s, text: undefined })}`);
+}
+
+const MAIN_MENU = (s) => s.includes('Elegir opci');
+const MISSION_MENU = (s) => s.includes('Elegir missi');
+
+test('the guide on the page', async (t) => {
+  deadline(240, 'guide');
+  const server = await serve(process.env.VOLTARA_WEB_PAGE);
+  const browser = await launch();
+  try {
+    await t.test('closed at first; the keyboard opens it, Escape closes it, and keys then reach the game', async () => {
+      const page = await openPage(browser, server.url);
+      await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
+      let s = await state(page);
+      assert.ok(s.hidden && !s.shown, 'the guide is closed at first');
+      assert.equal(s.expanded, 'false');
+
+      // Tab is the browser's: it reaches the button.
+      for (let i = 0; i < 10 && (await state(page)).focus !== 'guia-abrir'; ++i) await page.keyboard.press('Tab');
+      assert.equal((await state(page)).focus, 'guia-abrir', 'Tab reaches the guide button');
+      // On the button, a key that does not press it is still the game's:
+      // this 1 is the main menu's choice, which the Enter after the guide
+      // closes takes.
+      await page.keyboard.type('1');
+      await page.keyboard.press('Enter');
+      s = await waitFor(page, (x) => x.shown, 'opened with Enter');
+      assert.equal(s.expanded, 'true');
+      assert.equal(s.focus, 'guia', 'the open panel has the focus');
+      for (const key of guideKeys('guide.es.md')) assert.ok(s.terms.includes(key), `the panel names "${key}": ${s.terms}`);
+      for (const key of guideKeys('guide.en.md')) assert.ok(s.terms.includes(key), `the panel names "${key}": ${s.terms}`);
+      // The Enter that opened it was the button's, not the game's.
+      assert.ok(MAIN_MENU(await screenText(page)));
+      assert.ok(await page.evaluate(() => Voltara.input.waiting()), 'the game still waits at its prompt');
+
+      await page.keyboard.press('Escape');
+      s = await waitFor(page, (x) => !x.shown, 'closed with Escape');
+      assert.ok(s.hidden);
+      assert.equal(s.expanded, 'false');
+      assert.notEqual(s.focus, 'guia-abrir', 'the focus is not left on the button, which would take Enter');
+
+      await page.keyboard.press('Enter');
+      await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
+    await t.test('by touch: the button opens it and its close button shuts it; keys then reach the game', async () => {
+      const page = await openPage(browser, 'about:blank');
+      await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+      await page.goto(server.url);
+      await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
+      const tap = async (selector) => {
+        const box = await (await page.$(selector)).boundingBox();
+        assert.ok(box && box.width > 0, `${selector} is shown`);
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      };
+      // The button lies outside the game's screen.
+      const covers = await page.evaluate(() => {
+        const a = document.getElementById('guia-abrir').getBoundingClientRect();
+        const b = document.getElementById('lienzo').getBoundingClientRect();
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      });
+      assert.ok(!covers, 'the guide button covers the screen');
+      await tap('#guia-abrir');
+      await waitFor(page, (x) => x.shown, 'opened by a tap');
+      await tap('#guia-cerrar');
+      const s = await waitFor(page, (x) => !x.shown, 'closed by a tap');
+      assert.notEqual(s.focus, 'guia-abrir');
+      await page.keyboard.type('1\n');
+      await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
+      // And the game's touch keys.
+      for (const key of ['1', '2', 'Enter']) await tap(`[data-tecla="${key}"]`);
+      await waitForPrompt(page, MAIN_MENU, 'the main menu again');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
+    await t.test('open, it pauses nothing: a flight goes on behind it', async () => {
+      const page = await openPage(browser, server.url);
+      await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
+      await page.keyboard.type('1\n');
+      await waitForPrompt(page, MISSION_MENU, 'the mission menu');
+      await page.keyboard.type('1\n');
+      await waitForPrompt(page, (s) => s.includes('Cumplir ordenes'), 'the orders of mission 1');
+      await page.keyboard.type('1\n');
+      const km = (s) => Number((/(\d+) KM/.exec(s) || [])[1] || 0);
+      await waitForScreen(page, (s) => km(s) > 0, 'a flight', 20);
+      await page.click('#guia-abrir');
+      await waitFor(page, (x) => x.shown, 'opened by a click');
+      const before = km(await screenText(page));
+      await waitForScreen(page, (s) => km(s) >= before + 10, 'the flight going on behind the guide', 10);
+      await page.click('#guia-cerrar');
+      await waitFor(page, (x) => !x.shown, 'closed by a click');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
