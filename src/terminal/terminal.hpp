@@ -12,14 +12,13 @@
 #include <functional>
 #include <memory>
 
+#include "console/front_end.hpp"
 #include "console/key_codes.hpp"
 #include "console/seams.hpp"
 
 struct screen;  // curses' SCREEN
 
-namespace console {
-
-class Screen;
+namespace console::terminal {
 
 // How the renderer shows the bytes of code page 437.
 enum class Glyphs {
@@ -64,18 +63,10 @@ private:
 // of code page 437 arrive as their byte there, as the console delivered them.
 KeyCodes decode_key(int key, bool function_key);
 
-// Thrown out of the game by a wait or a read after a signal that ends the
-// game from outside: SIGINT, SIGTERM, SIGHUP, SIGQUIT and every other whose
-// default action ends a process and that no fault of the game's own raised.
-// It is not a std::exception, so nothing in the game catches it
-// by accident; run_in_terminal does, and dies of the signal once the
-// terminal is back.
-struct QuitSignal {
-    int number;
-};
-
 // Where waits and reads sleep, and act on the signals that woke them: a quit
-// signal throws QuitSignal, a resize repaints the screen (or the notice), a
+// signal (SIGINT, SIGTERM, SIGHUP and every other whose default action ends
+// a process and that no fault of the game's own raised) throws console::Quit
+// with its number, a resize repaints the screen (or the notice), a
 // Ctrl-Z gives the terminal back, stops, and repaints on return.
 //
 // A window too small for the game is a pause like Ctrl-Z: while the notice
@@ -111,7 +102,7 @@ public:
     Wake sleep(long long timeout_ns, bool watch_input);
     static constexpr long long kForever = -1;
 
-    // Throws QuitSignal if a quit signal has arrived; nothing else.
+    // Throws console::Quit if a quit signal has arrived; nothing else.
     void check_quit() const;
     // Whether the input has ended for good: the terminal hung up or went
     // away, so no read can ever deliver again. Never waits.
@@ -163,12 +154,15 @@ private:
 
 // Real time: sleeps the milliseconds, acting on signals meanwhile; time spent
 // stopped by Ctrl-Z does not count, so no flight tick is cut short.
-class TerminalClock : public Clock {
+class TerminalClock : public HeldClock {
 public:
     explicit TerminalClock(Terminal& terminal) : terminal_(terminal) {}
-    void wait(int ms) override;
 
 private:
+    long long held_ns() const override { return terminal_.paused_ns(); }
+    void sleep(long long most_ns) override { terminal_.sleep(most_ns, false); }
+    void check_quit() const override { terminal_.check_quit(); }
+
     Terminal& terminal_;
 };
 
@@ -185,4 +179,4 @@ bool terminal_type_usable();
 // expects; rethrows any other exception once the terminal is restored.
 int run_in_terminal(const std::function<void()>& game);
 
-}  // namespace console
+}  // namespace console::terminal
