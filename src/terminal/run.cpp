@@ -103,7 +103,7 @@ void play_on(SCREEN* term, const std::function<void()>& game) {
     renderer.repaint();
 
     TerminalKeys keys(terminal);
-    TerminalClock clock(terminal);
+    SessionClock clock(terminal);
     const Installed installed({&screen, &renderer, &keys, &clock});
     // A repaint shows what the game shows: the view, if scrolled back.
     terminal.show([]() -> const Screen& { return mostrada(); }, screen.rows());

@@ -4,7 +4,7 @@
 // The game never sees curses: it writes into the screen model, and these
 // back ends show the model, turn terminal keys into the game's key codes and
 // sleep. Everything that changes the terminal is undone by one restore() on
-// every way out, signals included (see terminal.cpp).
+// every way out, signals included (see signals.cpp).
 //
 // This header does not include curses, so that the program's own files never
 // see its macros; the curses screen is only named by a forward declaration.
@@ -74,7 +74,11 @@ KeyCodes decode_key(int key, bool function_key);
 // runs on and no flight tick passes; keys typed meanwhile are dropped (the
 // player could not see what they typed at); the time does not count; and
 // growing the window back repaints the screen as it was.
-class Terminal {
+//
+// It is the session of the game's clock (console::SessionClock): real time,
+// in which time stopped by Ctrl-Z or behind the notice does not count, so no
+// flight tick is cut short.
+class Terminal : public ClockSession {
 public:
     Terminal(CursesRenderer& renderer, int input_fd);
 
@@ -103,7 +107,7 @@ public:
     static constexpr long long kForever = -1;
 
     // Throws console::Quit if a quit signal has arrived; nothing else.
-    void check_quit() const;
+    void check_quit() const override;
     // Whether the input has ended for good: the terminal hung up or went
     // away, so no read can ever deliver again. Never waits.
     bool input_gone() const;
@@ -114,6 +118,8 @@ public:
     // Nanoseconds spent stopped (Ctrl-Z) or behind the small-window notice
     // so far: waits do not count them.
     long long paused_ns() const { return paused_ns_; }
+    long long held_ns() const override { return paused_ns_; }
+    void sleep_ns(long long most_ns) override { sleep(most_ns, false); }
     int input_fd() const { return input_fd_; }
 
 private:
@@ -149,20 +155,6 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    Terminal& terminal_;
-};
-
-// Real time: sleeps the milliseconds, acting on signals meanwhile; time spent
-// stopped by Ctrl-Z does not count, so no flight tick is cut short.
-class TerminalClock : public HeldClock {
-public:
-    explicit TerminalClock(Terminal& terminal) : terminal_(terminal) {}
-
-private:
-    long long held_ns() const override { return terminal_.paused_ns(); }
-    void sleep(long long most_ns) override { terminal_.sleep(most_ns, false); }
-    void check_quit() const override { terminal_.check_quit(); }
-
     Terminal& terminal_;
 };
 
