@@ -6,14 +6,13 @@
 #include "campaign/registro.hpp"
 #include "console/headless.hpp"
 #include "flight/jugar.hpp"
-#include "flight/vuelo.hpp"
+#include "flow/partida.hpp"
 
 namespace {
 
 void BM_Jugar(benchmark::State& state) {
     console::HeadlessConsole con;
-    campaign::registro = {};
-    flight::vuelo = {};
+    flow::nueva_partida();
     const int rango = static_cast<int>(state.range(0));
     long tick = 0;
     const int keys[] = {'d', 'f', 224, 75, 224, 77};

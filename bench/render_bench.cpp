@@ -27,7 +27,7 @@
 #include "campaign/registro.hpp"
 #include "console/headless.hpp"
 #include "flight/despegar.hpp"
-#include "flight/vuelo.hpp"
+#include "flow/partida.hpp"
 #include "terminal/terminal.hpp"
 
 namespace {
@@ -56,7 +56,7 @@ namespace {
 // belongs to (the distance counts one per tick).
 class MeteredRenderer : public console::Renderer {
 public:
-    explicit MeteredRenderer(console::CursesRenderer& real) : real_(real) {}
+    explicit MeteredRenderer(console::terminal::CursesRenderer& real) : real_(real) {}
     void render(const console::Screen& s) override {
         const long long writes = g_writes, bytes = g_bytes;
         real_.render(s);
@@ -71,7 +71,7 @@ public:
     std::map<int, Tick> ticks;
 
 private:
-    console::CursesRenderer& real_;
+    console::terminal::CursesRenderer& real_;
 };
 
 const flight::Salida kMision1{"03", 72, "USA", 5};
@@ -109,7 +109,7 @@ void BM_RenderSortie(benchmark::State& state) {
         console::Screen screen;
         console::ScriptedKeys keys;
         console::VirtualClock clock;
-        console::CursesRenderer renderer(term);
+        console::terminal::CursesRenderer renderer(term);
         MeteredRenderer metered(renderer);
         console::install({&screen, &metered, &keys, &clock});
 
@@ -123,9 +123,8 @@ void BM_RenderSortie(benchmark::State& state) {
 
         long long ticks = 0;
         for (auto _ : state) {
-            campaign::registro = {};
+            flow::nueva_partida();
             campaign::registro.Num_vidas = 50;
-            flight::vuelo = {};
             metered.ticks.clear();
             tick = 0;
             renderer.repaint();

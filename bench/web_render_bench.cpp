@@ -14,7 +14,7 @@
 #include "console/consola.hpp"
 #include "console/headless.hpp"
 #include "flight/despegar.hpp"
-#include "flight/vuelo.hpp"
+#include "flow/partida.hpp"
 #include "web/page.hpp"
 #include "web/web_renderer.hpp"
 
@@ -62,9 +62,8 @@ int main() {
     console::install({&con.screen, &timed, &con.keys, &con.clock});
 
     // A first sortie, fired and swayed on every tick, as a player does.
-    campaign::registro = {};
+    flow::nueva_partida();
     campaign::registro.Num_vidas = 50;
-    flight::vuelo = {};
     long tick = 0;
     const int sway[] = {'d', 'f', 224, 75, 224, 77};
     con.keys.pilot = [&]() -> std::optional<int> { return sway[tick++ % 6]; };

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&raw, data + at + 1, sizeof raw);
         const int key = static_cast<int>(raw);
 
-        const console::KeyCodes k = console::decode_key(key, function_key);
+        const console::KeyCodes k = console::terminal::decode_key(key, function_key);
         check(k.count >= 0 && k.count <= 2);
         for (int i = 0; i < k.count; ++i) {
             const int code = k.codes[static_cast<std::size_t>(i)];

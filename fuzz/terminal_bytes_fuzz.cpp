@@ -41,8 +41,8 @@ struct Locale {
 struct Rig {
     int pipe_fds[2] = {-1, -1};
     SCREEN* term = nullptr;
-    std::unique_ptr<console::CursesRenderer> renderer;
-    std::unique_ptr<console::Terminal> terminal;
+    std::unique_ptr<console::terminal::CursesRenderer> renderer;
+    std::unique_ptr<console::terminal::Terminal> terminal;
     std::vector<Locale> locales;
 };
 
@@ -79,8 +79,9 @@ Rig& rig() {
         // Every byte is in the pipe before the first read: waiting for the
         // rest of a sequence would change nothing.
         set_escdelay(0);
-        made->renderer = std::make_unique<console::CursesRenderer>(made->term, console::Glyphs::Unicode);
-        made->terminal = std::make_unique<console::Terminal>(*made->renderer, made->pipe_fds[0]);
+        made->renderer =
+            std::make_unique<console::terminal::CursesRenderer>(made->term, console::terminal::Glyphs::Unicode);
+        made->terminal = std::make_unique<console::terminal::Terminal>(*made->renderer, made->pipe_fds[0]);
         return made;
     }();
     return *r;
@@ -174,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<int> codes;
     {
-        console::TerminalKeys keys(*r.terminal);
+        console::terminal::TerminalKeys keys(*r.terminal);
         while (keys.poll()) codes.push_back(keys.read());
     }
     uselocale(LC_GLOBAL_LOCALE);

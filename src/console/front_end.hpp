@@ -102,4 +102,31 @@ protected:
     virtual void check_quit() const {}
 };
 
+// What a platform's session tells its clock: the time it held the game
+// still, how it holds and sleeps, and whether a quit has come.
+class ClockSession {
+public:
+    virtual long long held_ns() const = 0;
+    virtual void hold() {}
+    virtual void sleep_ns(long long most_ns) = 0;
+    virtual void check_quit() const = 0;
+
+protected:
+    ~ClockSession() = default;
+};
+
+// The clock of a platform's session.
+class SessionClock final : public HeldClock {
+public:
+    explicit SessionClock(ClockSession& session) : session_(session) {}
+
+private:
+    long long held_ns() const override { return session_.held_ns(); }
+    void hold() override { session_.hold(); }
+    void sleep(long long most_ns) override { session_.sleep_ns(most_ns); }
+    void check_quit() const override { session_.check_quit(); }
+
+    ClockSession& session_;
+};
+
 }  // namespace console

@@ -6,7 +6,7 @@
 
 #include "console/cp437.hpp"
 
-namespace console {
+namespace console::terminal {
 
 namespace {
 
@@ -103,4 +103,4 @@ int give_answer(const ArgumentsAnswer& answer, std::FILE* out, std::FILE* err) {
     return answer.status;
 }
 
-}  // namespace console
+}  // namespace console::terminal

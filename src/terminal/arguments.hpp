@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace console::terminal {
 
 // What to write and how to end, for a command line with at least one
 // argument (with none, the game starts and this is never asked).
@@ -38,4 +38,4 @@ int give_answer(const ArgumentsAnswer& answer, std::FILE* out, std::FILE* err);
 // may not have) as \xHH.
 std::string printable(std::string_view text);
 
-}  // namespace console
+}  // namespace console::terminal

@@ -19,8 +19,9 @@ int main(int argc, char* argv[]) {
         // decides how the Spanish letters of the answer are written.
         std::setlocale(LC_CTYPE, "");
         const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-        const console::ArgumentsAnswer answer = console::answer_arguments(argc, argv, utf8, VOLTARA_VERSION);
-        return console::give_answer(answer, stdout, stderr);
+        const console::terminal::ArgumentsAnswer answer =
+            console::terminal::answer_arguments(argc, argv, utf8, VOLTARA_VERSION);
+        return console::terminal::give_answer(answer, stdout, stderr);
     }
-    return console::run_in_terminal([] { flow::programa(); });
+    return console::terminal::run_in_terminal([] { flow::programa(); });
 }

@@ -1,13 +1,14 @@
 // The terminal type, asked of terminfo before curses starts. Kept apart
 // because <term.h> defines a macro for every terminal capability, names that
-// the screen model's header uses for its own members.
+// the screen model's header uses for its own members: that header comes
+// first.
+#include "terminal/terminal.hpp"
+
 #include <curses.h>
 #include <term.h>
 #include <unistd.h>
 
-#include "terminal/terminal.hpp"
-
-namespace console {
+namespace console::terminal {
 
 namespace {
 
@@ -29,4 +30,4 @@ bool terminal_type_usable() {
     return usable;
 }
 
-}  // namespace console
+}  // namespace console::terminal

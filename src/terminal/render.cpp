@@ -11,11 +11,12 @@
 
 #include "console/aviso.hpp"
 #include "console/cp437.hpp"
+#include "console/front_end.hpp"
 #include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "terminal/terminal.hpp"
 
-namespace console {
+namespace console::terminal {
 
 namespace {
 
@@ -105,8 +106,7 @@ struct CursesRenderer::Impl {
     bool full = true;       // clear the terminal and redraw every cell
     bool notice = false;    // the notice, not the model, is on screen
     int cursor = kUnknown;  // curs_set state last asked for
-    const Screen* bells_of = nullptr;
-    long long bells_seen = 0;
+    BellTally bells;
 
     void set_cursor(int visibility) {
         if (cursor == visibility) return;
@@ -220,13 +220,7 @@ void CursesRenderer::render(const Screen& screen) {
     const int rows = screen.rows();
 
     // Bells ring even while the notice is up: they are sounds, not cells.
-    // The model only counts them up, so the renderer keeps its own tally.
-    if (m.bells_of != &screen || screen.bells_total() < m.bells_seen) {
-        m.bells_of = &screen;
-        m.bells_seen = screen.bells_total();
-    }
-    const bool ring = screen.bells_total() > m.bells_seen;
-    m.bells_seen = screen.bells_total();
+    const bool ring = m.bells.rang(screen);
 
     if (!fits(rows)) {
         if (!m.notice || m.full) show_notice(rows);
@@ -274,4 +268,4 @@ void CursesRenderer::render(const Screen& screen) {
     if (ring) beep();
 }
 
-}  // namespace console
+}  // namespace console::terminal

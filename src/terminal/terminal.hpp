@@ -4,7 +4,7 @@
 // The game never sees curses: it writes into the screen model, and these
 // back ends show the model, turn terminal keys into the game's key codes and
 // sleep. Everything that changes the terminal is undone by one restore() on
-// every way out, signals included (see terminal.cpp).
+// every way out, signals included (see signals.cpp).
 //
 // This header does not include curses, so that the program's own files never
 // see its macros; the curses screen is only named by a forward declaration.
@@ -12,14 +12,13 @@
 #include <functional>
 #include <memory>
 
+#include "console/front_end.hpp"
 #include "console/key_codes.hpp"
 #include "console/seams.hpp"
 
 struct screen;  // curses' SCREEN
 
-namespace console {
-
-class Screen;
+namespace console::terminal {
 
 // How the renderer shows the bytes of code page 437.
 enum class Glyphs {
@@ -64,18 +63,10 @@ private:
 // of code page 437 arrive as their byte there, as the console delivered them.
 KeyCodes decode_key(int key, bool function_key);
 
-// Thrown out of the game by a wait or a read after a signal that ends the
-// game from outside: SIGINT, SIGTERM, SIGHUP, SIGQUIT and every other whose
-// default action ends a process and that no fault of the game's own raised.
-// It is not a std::exception, so nothing in the game catches it
-// by accident; run_in_terminal does, and dies of the signal once the
-// terminal is back.
-struct QuitSignal {
-    int number;
-};
-
 // Where waits and reads sleep, and act on the signals that woke them: a quit
-// signal throws QuitSignal, a resize repaints the screen (or the notice), a
+// signal (SIGINT, SIGTERM, SIGHUP and every other whose default action ends
+// a process and that no fault of the game's own raised) throws console::Quit
+// with its number, a resize repaints the screen (or the notice), a
 // Ctrl-Z gives the terminal back, stops, and repaints on return.
 //
 // A window too small for the game is a pause like Ctrl-Z: while the notice
@@ -83,7 +74,11 @@ struct QuitSignal {
 // runs on and no flight tick passes; keys typed meanwhile are dropped (the
 // player could not see what they typed at); the time does not count; and
 // growing the window back repaints the screen as it was.
-class Terminal {
+//
+// It is the session of the game's clock (console::SessionClock): real time,
+// in which time stopped by Ctrl-Z or behind the notice does not count, so no
+// flight tick is cut short.
+class Terminal : public ClockSession {
 public:
     Terminal(CursesRenderer& renderer, int input_fd);
 
@@ -111,8 +106,8 @@ public:
     Wake sleep(long long timeout_ns, bool watch_input);
     static constexpr long long kForever = -1;
 
-    // Throws QuitSignal if a quit signal has arrived; nothing else.
-    void check_quit() const;
+    // Throws console::Quit if a quit signal has arrived; nothing else.
+    void check_quit() const override;
     // Whether the input has ended for good: the terminal hung up or went
     // away, so no read can ever deliver again. Never waits.
     bool input_gone() const;
@@ -123,6 +118,8 @@ public:
     // Nanoseconds spent stopped (Ctrl-Z) or behind the small-window notice
     // so far: waits do not count them.
     long long paused_ns() const { return paused_ns_; }
+    long long held_ns() const override { return paused_ns_; }
+    void sleep_ns(long long most_ns) override { sleep(most_ns, false); }
     int input_fd() const { return input_fd_; }
 
 private:
@@ -161,17 +158,6 @@ private:
     Terminal& terminal_;
 };
 
-// Real time: sleeps the milliseconds, acting on signals meanwhile; time spent
-// stopped by Ctrl-Z does not count, so no flight tick is cut short.
-class TerminalClock : public Clock {
-public:
-    explicit TerminalClock(Terminal& terminal) : terminal_(terminal) {}
-    void wait(int ms) override;
-
-private:
-    Terminal& terminal_;
-};
-
 // Whether terminfo describes the terminal that TERM names, and it can move
 // the cursor to a cell and clear the screen, which every screen of the game
 // needs (TERM=dumb cannot). Asked before curses starts, so that a terminal
@@ -185,4 +171,4 @@ bool terminal_type_usable();
 // expects; rethrows any other exception once the terminal is restored.
 int run_in_terminal(const std::function<void()>& game);
 
-}  // namespace console
+}  // namespace console::terminal

@@ -93,7 +93,7 @@ bool quit_requested(DWORD& type);
 // to the queue, a new window size repaints, and mouse, focus and menu
 // events are dropped. While the small-window notice shows, the game stands
 // still: waits do not run and keys typed meanwhile are dropped.
-class Session {
+class Session : public ClockSession {
 public:
     Session(ConsoleRenderer& renderer, HANDLE input, HANDLE quit_event);
 
@@ -110,12 +110,17 @@ public:
     void hold_while_small();
     // Throws console::Quit, with the control event's type, if a quit has
     // come; nothing else.
-    void check_quit() const;
+    void check_quit() const override;
 
     std::deque<int>& queue() { return queue_; }
     bool ended() const { return ended_; }
     // Nanoseconds the game has stood still behind the notice so far.
-    long long held_ns() const { return held_ns_; }
+    long long held_ns() const override { return held_ns_; }
+
+    // The clock's view (console::SessionClock): real time, in which the
+    // time behind the notice does not count.
+    void hold() override { hold_while_small(); }
+    void sleep_ns(long long most_ns) override;
 
 private:
     void repaint();
@@ -140,21 +145,6 @@ public:
     int read() override;
 
 private:
-    Session& session_;
-};
-
-// Real time: waits on the console's handles, acting on input and quits
-// meanwhile; time behind the small-window notice does not count.
-class ConsoleClock : public HeldClock {
-public:
-    explicit ConsoleClock(Session& session) : session_(session) {}
-
-private:
-    long long held_ns() const override { return session_.held_ns(); }
-    void hold() override { session_.hold_while_small(); }
-    void sleep(long long most_ns) override;
-    void check_quit() const override { session_.check_quit(); }
-
     Session& session_;
 };
 

@@ -188,7 +188,7 @@ public:
         renderer.repaint();
 
         ConsoleKeys keys(session);
-        ConsoleClock clock(session);
+        SessionClock clock(session);
         Installed installed({&screen, &renderer, &keys, &clock});
         // A repaint shows what the game shows, from now until the seams go.
         session.show_game(true, kRowsDefault);

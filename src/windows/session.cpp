@@ -115,10 +115,10 @@ void Session::hold_while_small() {
     held_ns_ += monotonic_ns() - start;
 }
 
-void ConsoleClock::sleep(long long most_ns) {
+void Session::sleep_ns(long long most_ns) {
     // Whole milliseconds, rounded up: a wait never ends early.
     constexpr long long kNsPerMs = 1'000'000;
-    session_.sleep(static_cast<DWORD>((most_ns + kNsPerMs - 1) / kNsPerMs));
+    sleep(static_cast<DWORD>((most_ns + kNsPerMs - 1) / kNsPerMs));
 }
 
 }  // namespace console::win

@@ -9,8 +9,8 @@
 
 #include "terminal/arguments.hpp"
 
-using console::answer_arguments;
-using console::ArgumentsAnswer;
+using console::terminal::answer_arguments;
+using console::terminal::ArgumentsAnswer;
 
 namespace {
 
@@ -99,10 +99,10 @@ TEST(Arguments, AnythingElseIsOneLineOnStandardErrorAndStatusTwo) {
 }
 
 TEST(Arguments, TextFromOutsideIsShownPrintable) {
-    EXPECT_EQ(console::printable("xterm-256color"), "xterm-256color");
-    EXPECT_EQ(console::printable("\x1b[31mRED\x1b[0m\x07"), "\\x1B[31mRED\\x1B[0m\\x07");
-    EXPECT_EQ(console::printable(std::string("a\0b", 3)), "a\\x00b");
-    EXPECT_EQ(console::printable("\x7f\xff"), "\\x7F\\xFF");
+    EXPECT_EQ(console::terminal::printable("xterm-256color"), "xterm-256color");
+    EXPECT_EQ(console::terminal::printable("\x1b[31mRED\x1b[0m\x07"), "\\x1B[31mRED\\x1B[0m\\x07");
+    EXPECT_EQ(console::terminal::printable(std::string("a\0b", 3)), "a\\x00b");
+    EXPECT_EQ(console::terminal::printable("\x7f\xff"), "\\x7F\\xFF");
 }
 
 // The answer is written whole, or the program says it was not, on the error
@@ -125,14 +125,14 @@ TEST(Arguments, AnAnswerThatCannotBeWrittenEndsWithStatusOne) {
         SCOPED_TRACE(arg);
         const ArgumentsAnswer a = answer({arg});
         Stream out, err;
-        EXPECT_EQ(console::give_answer(a, out.file, err.file), a.status);
+        EXPECT_EQ(console::terminal::give_answer(a, out.file, err.file), a.status);
         EXPECT_EQ(out.str(), a.out);
         EXPECT_EQ(err.str(), a.err);
 
         std::FILE* full = std::fopen("/dev/full", "w");
         ASSERT_NE(full, nullptr);
         Stream err_full;
-        const int status = console::give_answer(a, full, err_full.file);
+        const int status = console::terminal::give_answer(a, full, err_full.file);
         std::fclose(full);
         if (a.out.empty()) {
             // Nothing to write: nothing lost.

@@ -9,7 +9,7 @@
 
 #include "terminal/terminal.hpp"
 
-using console::decode_key;
+using console::terminal::decode_key;
 
 namespace {
 std::vector<int> codes(int key, bool function_key) {
@@ -56,7 +56,7 @@ TEST(TerminalType, UsableOnlyWithCursorAddressingAndClearing) {
     };
     for (const Case& c : cases) {
         setenv("TERM", c.term, 1);
-        EXPECT_EQ(console::terminal_type_usable(), c.usable) << c.term;
+        EXPECT_EQ(console::terminal::terminal_type_usable(), c.usable) << c.term;
     }
     if (saved) {
         setenv("TERM", before.c_str(), 1);

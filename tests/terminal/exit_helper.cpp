@@ -32,7 +32,7 @@ int descend(int depth) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    return console::run_in_terminal([&mode] {
+    return console::terminal::run_in_terminal([&mode] {
         console::imprimir("JUEGO DE PRUEBA: %s", mode.c_str());
         console::leer_tecla();
         if (mode == "throw") throw std::runtime_error("fallo de prueba");

@@ -231,7 +231,7 @@ std::string hex(char32_t c) {
 // compares. Reports the first few differing cells, then only counts.
 class CheckedRenderer : public console::Renderer {
 public:
-    CheckedRenderer(console::CursesRenderer& real, CursesOnFile& out, Emulator& emu,
+    CheckedRenderer(console::terminal::CursesRenderer& real, CursesOnFile& out, Emulator& emu,
                     const std::array<char32_t, 256>& glyphs, int colours, int rows, int cols)
         : real_(real), out_(out), emu_(emu), glyphs_(glyphs), colours_(colours), rows_(rows), cols_(cols) {}
 
@@ -321,7 +321,7 @@ private:
         if (bad) ++bad_renders;
     }
 
-    console::CursesRenderer& real_;
+    console::terminal::CursesRenderer& real_;
     CursesOnFile& out_;
     Emulator& emu_;
     const std::array<char32_t, 256>& glyphs_;
@@ -396,7 +396,7 @@ private:
     std::array<char32_t, 128> line_drawing_{};
     std::array<char32_t, 256> glyphs_{};
     std::optional<CursesOnFile> curses_;
-    std::optional<console::CursesRenderer> renderer_;
+    std::optional<console::terminal::CursesRenderer> renderer_;
     std::optional<Emulator> emu_;
     int colours_ = 0;
 };

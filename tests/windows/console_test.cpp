@@ -405,7 +405,7 @@ struct Input : Fidelity {
     HANDLE quit = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     console::win::Session session;
     console::win::ConsoleKeys keys;
-    console::win::ConsoleClock clock;
+    console::SessionClock clock;
 };
 
 TEST(ConsoleKeys, KeysReachTheGameAsTheConsoleDeliveredThem) {

@@ -1,0 +1,160 @@
+// The run: the checks before the terminal is touched, curses' start with
+// an undo step for each thing it changes, and the game played on it, with
+// the terminal given back on every way out (console::run_guarded).
+#include <curses.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/consola.hpp"
+#include "console/front_end.hpp"
+#include "console/screen.hpp"
+#include "terminal/arguments.hpp"
+#include "terminal/signals.hpp"
+#include "terminal/terminal.hpp"
+
+namespace console::terminal {
+
+namespace {
+
+bool size_at_least(int rows) {
+    int height, width;
+    getmaxyx(stdscr, height, width);
+    return height >= rows && width >= kColumns;
+}
+
+// Starts curses on standard input and output, each step with its undo.
+// Returns null, with nothing left to undo, if curses cannot start.
+SCREEN* start_curses() {
+    take_signals();
+
+    // Curses believes LINES and COLUMNS in the environment over the
+    // terminal, at start and whenever it looks again (after endwin), and
+    // they may be left over from another window: a terminal that knows its
+    // size has the last word.
+    winsize ws{};
+    if (real_size(STDOUT_FILENO, ws)) use_tioctl(TRUE);
+    SCREEN* term = newterm(nullptr, stdout, stdin);
+    if (term == nullptr) {
+        restore();
+        return nullptr;
+    }
+    // endwin also puts back the shell's colours and attributes; from then
+    // on nothing is left for the emergency restore to undo.
+    on_exit_undo([term] {
+        endwin();
+        set_curses_active(false);
+        delscreen(term);
+    });
+    prepare_emergency_reset();
+    set_curses_active(true);
+
+    cbreak();
+    noecho();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(25);  // a lone Escape must not hold up the next key
+    typeahead(-1);     // a key pressed mid-update must not cut a frame short
+    on_exit_undo([] {
+        echo();
+        nocbreak();
+    });
+    curs_set(0);
+    on_exit_undo([] { curs_set(1); });
+    // Until a screen has been through endwin once, ncurses flushes its
+    // output after every cursor move, so a flight tick would reach the
+    // terminal in a dozen writes. One round trip now, before anything is
+    // drawn, makes every later frame a single write.
+    doupdate();
+    endwin();
+    doupdate();
+    keypad(stdscr, TRUE);  // endwin took it out of application mode
+    return term;
+}
+
+// The game on a started terminal. Everything here that holds curses
+// windows ends before restore() deletes the curses screen.
+void play_on(SCREEN* term, const std::function<void()>& game) {
+    CursesRenderer renderer(term);
+    Terminal terminal(renderer, STDIN_FILENO);
+
+    // Too small to start: the notice, until the window grows. What is typed
+    // meanwhile is dropped, as behind the notice in play.
+    constexpr int kRowsMinimum = 24;
+    terminal.show(nullptr, kRowsMinimum);
+    if (!size_at_least(kRowsMinimum)) {
+        renderer.show_notice(kRowsMinimum);
+        // Input is watched, so that a terminal closed meanwhile ends the
+        // game here too.
+        while (!size_at_least(kRowsMinimum)) {
+            if (terminal.sleep(Terminal::kForever, true) == Terminal::Wake::Signal) continue;
+            flushinp();
+            if (terminal.input_gone()) throw EndOfInput();
+        }
+        flushinp();
+    }
+    // A terminal of exactly 24 rows gets a 24-row window, as the console
+    // did; any other gets the console's usual 25.
+    Screen screen(LINES == kRowsMinimum ? kRowsMinimum : kRowsDefault);
+    renderer.repaint();
+
+    TerminalKeys keys(terminal);
+    SessionClock clock(terminal);
+    const Installed installed({&screen, &renderer, &keys, &clock});
+    // A repaint shows what the game shows: the view, if scrolled back.
+    terminal.show([]() -> const Screen& { return mostrada(); }, screen.rows());
+    game();
+}
+
+// The terminal as the platform the game runs on.
+class TerminalPlatform : public Platform {
+public:
+    bool start() override {
+        if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+            std::fputs("voltara: hace falta un terminal: la entrada y la salida estandar deben ser un terminal.\n",
+                       stderr);
+            return false;
+        }
+        if (!terminal_type_usable()) {
+            // Shown as an unknown argument is: the name may hold anything.
+            const char* name = std::getenv("TERM");
+            const std::string shown = printable(name ? name : "");
+            std::fprintf(
+                stderr,
+                "voltara: terminal desconocido o sin cursor direccionable (TERM=%s): no se puede dibujar en el.\n",
+                shown.c_str());
+            return false;
+        }
+        std::setlocale(LC_ALL, "");
+        term_ = start_curses();
+        if (term_ == nullptr) {
+            std::fputs("voltara: no se pudo preparar el terminal.\n", stderr);
+            return false;
+        }
+        return true;
+    }
+    void play(const std::function<void()>& game) override { play_on(term_, game); }
+    void restore() override { terminal::restore(); }
+    // Dies of the signal, the way the shell expects, once the terminal is
+    // back.
+    int quit_status(const Quit& quit) override {
+        die_of(quit.reason);
+        return 128 + quit.reason;
+    }
+
+private:
+    SCREEN* term_ = nullptr;
+};
+
+}  // namespace
+
+int run_in_terminal(const std::function<void()>& game) {
+    TerminalPlatform platform;
+    return run_guarded(platform, game);
+}
+
+}  // namespace console::terminal
