@@ -261,13 +261,19 @@ reach_main_menu() {
 
 flight_started() { screen_text | sed -n 6p | grep -qE '^ {10}[0-9]+ KM'; }
 
-# reach_flight: from the main menu, mission 1 flown: the flight screen.
-reach_flight() {
+# reach_takeoff: from the main menu, mission 1's orders obeyed: the take-off
+# screen, before the flight.
+reach_takeoff() {
     choose 1
     wait_for " Elegir missi" 3 || fail "no mission menu"
     choose 1
     wait_for "EMPEZAR MISSION" 3 || fail "no orders prompt"
     choose 1
     wait_gone "EMPEZAR MISSION" 3 || fail "the orders prompt stayed"
+}
+
+# reach_flight: from the main menu, mission 1 flown: the flight screen.
+reach_flight() {
+    reach_takeoff
     wait_until 7 flight_started || fail "no flight"
 }

@@ -125,12 +125,7 @@ note "80x24: the game fits"
 # grown back, the screen still stands its three seconds more.
 SESSION=takeoff
 reach_main_menu 1
-choose 1
-wait_for " Elegir missi" 3 || fail "no mission menu"
-choose 1
-wait_for "EMPEZAR MISSION" 3 || fail "no orders prompt"
-choose 1
-wait_gone "EMPEZAR MISSION" 3 || fail "the orders prompt stayed"
+reach_takeoff
 sleep 1
 tm resize-window -t "$SESSION" -x 60 -y 20
 wait_for "$NOTICE" 1 || fail "no notice during the take-off screen"
