@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/key_codes.hpp"
+#include "utf8.hpp"
 #include "web/dom_keys.hpp"
 
 namespace {
@@ -19,39 +20,12 @@ void check(bool ok) {
 }
 
 // The one code point of a well-formed UTF-8 text holding exactly one
-// character (Unicode's table of well-formed byte sequences), or -1.
+// character, or -1.
 long one_character(std::string_view s) {
     if (s.empty()) return -1;
-    const auto b = static_cast<std::uint8_t>(s[0]);
-    std::size_t len;
-    long cp;
-    std::uint8_t lo = 0x80, hi = 0xBF;
-    if (b < 0x80) {
-        len = 1;
-        cp = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-        len = 2;
-        cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        len = 3;
-        cp = b & 0x0F;
-        if (b == 0xE0) lo = 0xA0;
-        if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        len = 4;
-        cp = b & 0x07;
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;
-    } else {
-        return -1;
-    }
-    if (s.size() != len) return -1;
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto c = static_cast<std::uint8_t>(s[i]);
-        if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF)) return -1;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    return cp;
+    char32_t ch = 0;
+    const std::size_t len = fuzz::utf8_length(reinterpret_cast<const std::uint8_t*>(s.data()), s.size(), ch);
+    return len != 0 && len == s.size() ? static_cast<long>(ch) : -1;
 }
 
 bool named(std::string_view key) {

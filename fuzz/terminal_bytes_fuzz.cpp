@@ -24,6 +24,7 @@
 
 #include "console/key_codes.hpp"
 #include "terminal/terminal.hpp"
+#include "utf8.hpp"
 
 namespace {
 
@@ -92,41 +93,6 @@ void put_char(std::vector<int>& out, char32_t ch) {
     for (int i = 0; i < k.count; ++i) out.push_back(k.codes[static_cast<std::size_t>(i)]);
 }
 
-// The length of the well-formed UTF-8 character at the start of `s`
-// (Unicode's table of well-formed byte sequences), 0 if there is none.
-std::size_t utf8_length(const std::uint8_t* s, std::size_t n, char32_t& ch) {
-    const std::uint8_t b = s[0];
-    if (b < 0x80) {
-        ch = b;
-        return 1;
-    }
-    std::size_t len;
-    std::uint8_t lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        len = 2;
-        ch = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        len = 3;
-        ch = b & 0x0F;
-        if (b == 0xE0) lo = 0xA0;
-        if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        len = 4;
-        ch = b & 0x07;
-        if (b == 0xF0) lo = 0x90;
-        if (b == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    for (std::size_t i = 1; i < len; ++i) {
-        if (i >= n) return 0;
-        const std::uint8_t c = s[i];
-        if (c < (i == 1 ? lo : 0x80) || c > (i == 1 ? hi : 0xBF)) return 0;
-        ch = (ch << 6) | (c & 0x3F);
-    }
-    return len;
-}
-
 // The codes of bytes without an Escape, decoded independently of the game.
 std::vector<int> expected_codes(const std::uint8_t* s, std::size_t n, Encoding encoding) {
     std::vector<int> out;
@@ -138,7 +104,7 @@ std::vector<int> expected_codes(const std::uint8_t* s, std::size_t n, Encoding e
             ++at;
         } else {
             char32_t ch = 0;
-            const std::size_t len = utf8_length(s + at, n - at, ch);
+            const std::size_t len = fuzz::utf8_length(s + at, n - at, ch);
             // A byte of no character goes alone; the next starts afresh.
             if (len == 0) {
                 ++at;
