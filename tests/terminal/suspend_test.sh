@@ -63,13 +63,14 @@ note "title: the time stopped did not count in its wait"
 stop_and_back "main menu" 0
 [[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt after fg"
 
-# Scrolled back at the mission menu, whose text runs a row past the bottom:
-# fg repaints the view, not the live window, and the choice typed next
-# brings the live window back and acts as ever.
+# Scrolled back at the mission menu: fg repaints the view, not the live
+# window, and the choice typed next brings the live window back and acts as
+# ever. Half a window back, the main menu that its clear kept stands above
+# the mission menu's status bar, which comes down to row 12.
 choose 1
 wait_for " Elegir missi" 3 || fail "no mission menu"
 keys PPage
-wait_until 2 at 2 1 "RECLUTAS 3" || fail "Page Up did not scroll the mission menu back"
+wait_until 2 at 2 12 "RECLUTAS 3" || fail "Page Up did not scroll the mission menu back"
 stop_and_back "scrolled back" 0
 [[ $(pane cursor_flag) == 0 ]] || fail "the cursor shows in the view after fg"
 choose 12
