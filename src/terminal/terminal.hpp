@@ -78,7 +78,7 @@ KeyCodes decode_key(int key, bool function_key);
 // It is the session of the game's clock (console::SessionClock): real time,
 // in which time stopped by Ctrl-Z or behind the notice does not count, so no
 // flight tick is cut short.
-class Terminal : public ClockSession {
+class Terminal final : public ClockSession {
 public:
     Terminal(CursesRenderer& renderer, int input_fd);
 

@@ -93,7 +93,7 @@ bool quit_requested(DWORD& type);
 // to the queue, a new window size repaints, and mouse, focus and menu
 // events are dropped. While the small-window notice shows, the game stands
 // still: waits do not run and keys typed meanwhile are dropped.
-class Session : public ClockSession {
+class Session final : public ClockSession {
 public:
     Session(ConsoleRenderer& renderer, HANDLE input, HANDLE quit_event);
 
