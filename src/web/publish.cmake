@@ -7,9 +7,11 @@
 #   -DSTAGE=<dir>           the program (voltara.js, voltara.wasm) and the icons
 #   -DOUT=<build/web>       the folder a web host serves
 #   -DGUIDE=<doc>           the player's guide, whose keys the page shows
+#   -DSCRIPTS=<a.js;b.js>   the page's own scripts, in the order the page
+#                           runs them: published as one file, pagina.js
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var PAGE STAGE OUT GUIDE)
+foreach(var PAGE STAGE OUT GUIDE SCRIPTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "publish.cmake needs -D${var}=...")
   endif()
@@ -18,13 +20,7 @@ endforeach()
 # The files the page names, and where each comes from.
 set(assets
   "${PAGE}/voltara.css"
-  "${PAGE}/glyphs.js"
-  "${PAGE}/screen.js"
-  "${PAGE}/reader.js"
-  "${PAGE}/input.js"
-  "${PAGE}/guia.js"
-  "${PAGE}/clock.js"
-  "${PAGE}/page.js"
+  "${STAGE}/pagina.js"
   "${STAGE}/voltara.js"
   "${STAGE}/voltara.wasm"
   "${STAGE}/icono.svg"
@@ -59,6 +55,41 @@ endfunction()
 
 file(MAKE_DIRECTORY "${OUT}")
 
+# The page's scripts as one file: each keeps to its own function, so that
+# one after the other they run as they do as separate scripts. A browser
+# that asks for one file instead of eight starts the game sooner, most of
+# all from a host that serves one request at a time per connection.
+set(bundle "")
+set(first_tag "")
+foreach(script ${SCRIPTS})
+  file(READ "${PAGE}/${script}" code)
+  string(APPEND bundle "${code}")
+  if(first_tag STREQUAL "")
+    set(first_tag "<script defer src=\"${script}\"></script>")
+  endif()
+endforeach()
+file(WRITE "${STAGE}/pagina.js.tmp" "${bundle}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${STAGE}/pagina.js.tmp" "${STAGE}/pagina.js")
+file(REMOVE "${STAGE}/pagina.js.tmp")
+
+# The page names the one file where the first script stood.
+function(page_scripts_as_one text_var)
+  set(text "${${text_var}}")
+  foreach(script ${SCRIPTS})
+    set(tag "<script defer src=\"${script}\"></script>")
+    string(FIND "${text}" "${tag}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "publish.cmake: the page does not name ${script}")
+    endif()
+    if(tag STREQUAL first_tag)
+      string(REPLACE "${tag}" "<script defer src=\"pagina.js\"></script>" text "${text}")
+    else()
+      string(REPLACE "${tag}\n" "" text "${text}")
+    endif()
+  endforeach()
+  set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Writes `content` to OUT/name, touching the file only when it differs.
 function(publish_text name content_var)
   file(WRITE "${OUT}/${name}.tmp" "${${content_var}}")
@@ -90,6 +121,7 @@ list(APPEND renames "voltara.webmanifest=${hashed}")
 publish_text("${hashed}" manifest)
 
 file(READ "${PAGE}/index.html" html)
+page_scripts_as_one(html)
 rename_references(html)
 include("${CMAKE_CURRENT_LIST_DIR}/guide.cmake")
 voltara_guide_into_page(html "${GUIDE}")

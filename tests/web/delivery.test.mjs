@@ -33,6 +33,10 @@ test('the files a host serves', () => {
   for (const [, name] of [...html.matchAll(/(?:href|src)="([^":]+)"/g), ...manifest.matchAll(/"src": "([^"]+)"/g)]) {
     assert.ok(names.includes(name), `${name} is named but missing`);
   }
+  // Two scripts: the page's own as one file, then the program's.
+  assert.deepEqual([...html.matchAll(/<script defer src="([a-z]+)\.[0-9a-f]{12}\.js"><\/script>/g)].map((m) => m[1]),
+    ['pagina', 'voltara']);
+  assert.equal([...html.matchAll(/<script/g)].length, 2, 'a script besides the two');
   // The program's download starts from the page, not from its script.
   assert.match(html, /<link rel="preload" href="voltara\.[0-9a-f]{12}\.wasm" as="fetch"/);
   assert.ok(!/<script>|<style|\sstyle="|\son[a-z]+="/.test(html), 'inline script or style in the page');

@@ -108,21 +108,10 @@
     if (el && el.tagName === 'SCRIPT') cannotRun(fromDisk ? 'disk' : 'download');
   }, true);
 
-  // The program itself, whose download the page started (its preload link).
-  function programURL() {
-    const link = document.querySelector('link[rel="preload"][as="fetch"]');
-    return link ? link.href : 'voltara.wasm';
-  }
-
+  // The program, compiled while the page's scripts ran (carga.js).
   async function instantiate(imports) {
-    const response = await fetch(programURL(), { credentials: 'same-origin' });
-    if (!response.ok) throw new Error(`HTTP ${response.status}`);
-    // A host that serves the program with another type still works, a
-    // little slower.
-    if (WebAssembly.instantiateStreaming && response.headers.get('Content-Type') === 'application/wasm') {
-      return WebAssembly.instantiateStreaming(response, imports);
-    }
-    return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    const module = await V.program;
+    return { module, instance: await WebAssembly.instantiate(module, imports) };
   }
 
   // The emscripten module reads its settings from this global.

@@ -1,0 +1,29 @@
+// The program's download and compilation, started by the page's first
+// script: the browser compiles the program while the rest of the page's
+// scripts run, instead of after them. page.js instantiates it and says
+// what went wrong when it cannot be had.
+(function () {
+  'use strict';
+  const V = (window.Voltara = window.Voltara || {});
+
+  if (typeof WebAssembly !== 'object') return;
+
+  // The download the page itself started (its preload link).
+  const link = document.querySelector('link[rel="preload"][as="fetch"]');
+  const url = link ? link.href : 'voltara.wasm';
+
+  async function compile() {
+    const response = await fetch(url, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    // A host that serves the program with another type still works, a
+    // little slower.
+    if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm') {
+      return WebAssembly.compileStreaming(response);
+    }
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+
+  V.program = compile();
+  // Its failure is page.js's to tell, once it asks for the program.
+  V.program.catch(() => {});
+})();
