@@ -1,7 +1,8 @@
 // The page's figures, printed and not judged, each beside what it is
 // measured against in the same run (our machines are noisy): the size of
 // what a player downloads (raw and gzip); the time from loading the page to
-// the title beside a blank page's load, served the same way; the time one
+// the title beside a blank page's load and a page that only paints a
+// canvas of the game's size, all served the same way; the time one
 // render takes in the browser, a flight tick beside a whole-screen repaint
 // (bench/web_render_bench.cpp); the main thread's time over 10 s idle at a
 // menu beside 10 s of a blank page; and a flight's pace while the window is
@@ -68,15 +69,18 @@ async function blankLoad(browser, url) {
 async function loads(browser, url, blankUrl) {
   const title = [];
   const blank = [];
-  // Taken in turns, so that the machine's load falls on both alike.
+  const canvas = [];
+  // Taken in turns, so that the machine's load falls on all alike.
   for (let i = 0; i < LOADS; ++i) {
     title.push(await toTitle(browser, url));
     blank.push(await blankLoad(browser, blankUrl));
+    canvas.push(await toTitle(browser, `${blankUrl}lienzo.html`));
   }
   console.log(`Load (${LOADS} loads each, in turns, fresh cache, ms from navigation start):`);
   console.log(`  the page to its title  ${summary(title)}`);
   console.log(`  a blank page to load   ${summary(blank)}`);
-  console.log(`  difference of medians  ${(median(title) - median(blank)).toFixed(0)}`);
+  console.log(`  one script, a canvas   ${summary(canvas)}`);
+  console.log(`  difference of medians  ${(median(title) - median(blank)).toFixed(0)} (the canvas page: ${(median(canvas) - median(blank)).toFixed(0)})`);
 }
 
 async function renderTimes(browser, url) {
@@ -156,6 +160,22 @@ async function pace(browser, url) {
 sizes();
 const blankDir = fs.mkdtempSync(path.join(os.tmpdir(), 'voltara-blank-'));
 fs.writeFileSync(path.join(blankDir, 'index.html'), '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title></html>\n');
+// The least a game drawn on a canvas takes, served the same way: one script
+// that paints a canvas of the game's size at this window (80 x 25 cells of
+// 16 x 32) and a word on it, and says so as the game's first frame does.
+fs.writeFileSync(path.join(blankDir, 'lienzo.html'),
+  '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title><script defer src="lienzo.js"></script><body></body></html>\n');
+fs.writeFileSync(path.join(blankDir, 'lienzo.js'), `
+const canvas = document.body.appendChild(document.createElement('canvas'));
+canvas.width = 1280;
+canvas.height = 800;
+const ctx = canvas.getContext('2d', { alpha: false });
+ctx.fillRect(0, 0, canvas.width, canvas.height);
+ctx.font = '28px monospace';
+ctx.fillStyle = '#c0c0c0';
+ctx.fillText('VOLTARA', 16, 32);
+document.dispatchEvent(new Event('voltara-pantalla'));
+`);
 const server = await serve(page);
 const testServer = await serve(testPages);
 const blankServer = await serve(blankDir);
