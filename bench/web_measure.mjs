@@ -85,7 +85,9 @@ async function loads(browser, url, blankUrl) {
 
 async function renderTimes(browser, url) {
   const { tab, close } = await freshTab(browser);
-  await tab.goto(`${url}web_render_bench.html`);
+  // The program renders without yielding and may start before the load
+  // event, which then waits for it.
+  await tab.goto(`${url}web_render_bench.html`, { timeout: 0 });
   await tab.waitForFunction(() => window.benchResults && window.benchResults.length === 2, { timeout: 120_000 });
   const results = await tab.evaluate(() => window.benchResults);
   const cell = await tab.evaluate(() => Voltara.screen.geometry());

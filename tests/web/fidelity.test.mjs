@@ -17,7 +17,10 @@ test('a whole campaign drawn by the page shows the model after every render', as
     page.on('console', (m) => output.push(m.text()));
     // Small cells keep the pixel comparison of every render quick.
     await page.setViewport({ width: 400, height: 250 });
-    await page.goto(`${server.url}render_fidelity_test.html`);
+    // The program plays the campaign without yielding, and may start before
+    // the page's load event, which then waits for it: the deadline above
+    // bounds the wait instead of the navigation's own timeout.
+    await page.goto(`${server.url}render_fidelity_test.html`, { timeout: 0 });
     await page.waitForFunction(() => window.testsFailed !== undefined, { timeout: 200_000, polling: 500 });
     const failed = await page.evaluate(() => window.testsFailed);
     console.log(output.join('\n'));
