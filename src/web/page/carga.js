@@ -1,7 +1,7 @@
-// The program's download and compilation, started by the page's first
-// script: the browser compiles the program while the rest of the page's
-// scripts run, instead of after them. page.js instantiates it and says
-// what went wrong when it cannot be had.
+// The program's download and compilation, set going by the page's first
+// script rather than by the program's own script, the last: on a slow
+// connection the program, the largest file, is compiled as it streams in.
+// page.js instantiates it and says what went wrong when it cannot be had.
 (function () {
   'use strict';
   const V = (window.Voltara = window.Voltara || {});
