@@ -22,8 +22,7 @@ if [ -n "$(git status --porcelain)" ]; then
 fi
 source scripts/reproducible.sh
 
-version=$(sed -n 's/^project(voltara VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
-[ -n "$version" ] || { echo "release.sh: no version in project() of CMakeLists.txt" >&2; exit 1; }
+source scripts/version.sh
 dist=build/dist
 rm -rf "$dist"
 mkdir -p "$dist"
@@ -32,7 +31,7 @@ bash scripts/package.sh
 cp "build/package/voltara_${version}_$(dpkg --print-architecture).deb" "$dist/"
 
 bash scripts/windows.sh
-cp build/windows/voltara-windows.zip "$dist/voltara-${version}-windows.zip"
+cp "build/windows/voltara-${version}-windows.zip" "$dist/"
 
 # The page: whatever its build puts in build/web, and nothing an earlier
 # build left there.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds the game for Windows with mingw-w64: build/windows/voltara.exe,
 # one program that needs nothing beyond Windows itself, and
-# build/windows/voltara-windows.zip with it, the player's guide in Spanish
+# build/windows/voltara-<version>-windows.zip with it, the player's guide in Spanish
 # and English, and the licence.
 # Both are the same bytes from every build of one commit (see
 # reproducible.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/reproducible.sh
+source scripts/version.sh
 bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip
 
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
@@ -25,7 +26,8 @@ zip_contents=(
 )
 
 stage=build/windows/zip
-rm -rf "$stage" build/windows/voltara-windows.zip
+zip_file=voltara-${version}-windows.zip
+rm -rf "$stage" build/windows/voltara-*-windows.zip
 mkdir -p "$stage/voltara"
 for entry in "${zip_contents[@]}"; do
   source_file=${entry%%:*} name=${entry#*:}
@@ -45,7 +47,7 @@ done
 # the owner's ids and the extra time fields.
 chmod -R u=rwX,go=rX "$stage"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-(cd "$stage" && find voltara | sort | zip -q -X -@ ../voltara-windows.zip)
+(cd "$stage" && find voltara | sort | zip -q -X -@ "../$zip_file")
 rm -rf "$stage"
 echo "build/windows/voltara.exe"
-echo "build/windows/voltara-windows.zip"
+echo "build/windows/$zip_file"

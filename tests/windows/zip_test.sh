@@ -3,7 +3,7 @@
 # English and the licence, as text that Notepad shows right (every line
 # ending in CRLF, UTF-8 with its mark when not plain ASCII), and no
 # developer's README.
-# Usage: zip_test.sh voltara-windows.zip GUIDE_DIR
+# Usage: zip_test.sh voltara-VERSION-windows.zip GUIDE_DIR
 set -euo pipefail
 zip=$1 guides=$2
 status=0
