@@ -15,6 +15,9 @@ if ((${#need[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq "${need[@]}" >/dev/null
+  # Another install running (a second script, the machine's own updates)
+  # holds the package lock: wait for it rather than fail.
+  wait_lock=(-o DPkg::Lock::Timeout=900)
+  $sudo apt-get "${wait_lock[@]}" update -qq
+  $sudo apt-get "${wait_lock[@]}" install -y -qq "${need[@]}" >/dev/null
 fi
