@@ -3,9 +3,10 @@
 # strong stack protector and _FORTIFY_SOURCE=2, so that hardening-check passes
 # on the installed binary. Debian's newer releases add stack-clash and
 # control-flow protection: both come along where the compiler has them for
-# this processor. (The binary is only marked as protected when the C
-# runtime's start files are too, which Debian 12's are not; so the tests
-# leave that one mark out of hardening-check.) Not under
+# this processor. (Every object of the game carries the control-flow mark;
+# the linker marks the binary only when the C runtime's start files carry
+# it too, which Debian 12's do not, so there hardening-check finds no mark.
+# The install tests check both.) Not under
 # the sanitizers, which bring checks of their own; _FORTIFY_SOURCE only where
 # the build optimises, as it needs.
 if(NOT VOLTARA_SANITIZE)

@@ -19,6 +19,12 @@ constexpr NamedKey kNamedKeys[] = {
     {Key::Home, KeyCodes::extended(kKeyHome)},     {Key::End, KeyCodes::extended(kKeyEnd)},
     {Key::PageUp, KeyCodes::extended(kKeyPageUp)}, {Key::PageDown, KeyCodes::extended(kKeyPageDown)},
     {Key::Insert, KeyCodes::extended(kKeyInsert)}, {Key::Delete, KeyCodes::extended(kKeyDelete)},
+    {Key::F1, KeyCodes::function(kKeyF1)},         {Key::F2, KeyCodes::function(kKeyF1 + 1)},
+    {Key::F3, KeyCodes::function(kKeyF1 + 2)},     {Key::F4, KeyCodes::function(kKeyF1 + 3)},
+    {Key::F5, KeyCodes::function(kKeyF1 + 4)},     {Key::F6, KeyCodes::function(kKeyF1 + 5)},
+    {Key::F7, KeyCodes::function(kKeyF1 + 6)},     {Key::F8, KeyCodes::function(kKeyF1 + 7)},
+    {Key::F9, KeyCodes::function(kKeyF1 + 8)},     {Key::F10, KeyCodes::function(kKeyF1 + 9)},
+    {Key::F11, KeyCodes::extended(kKeyF11)},       {Key::F12, KeyCodes::extended(kKeyF12)},
     {Key::Enter, KeyCodes::one(kKeyEnter)},        {Key::Backspace, KeyCodes::one(kKeyBackspace)},
 };
 // A key added to Key needs its row here, in its place.

@@ -13,7 +13,8 @@ namespace console {
 // Key codes as the game knows them: an arrow arrives as two codes, the
 // prefix 224 and then 75 (left), 77 (right), 72 (up) or 80 (down), and so
 // do Page Up (224 73), Page Down (224 81) and the other keys of the
-// console's extended block; Enter is 13, Backspace 8; letters and digits are
+// console's extended block; F1 to F10 come as 0 and 59 to 68, F11 and F12
+// as 224 and 133 or 134; Enter is 13, Backspace 8; letters and digits are
 // themselves, and the letters of code page 437 beyond ASCII its bytes (164
 // for n with tilde).
 inline constexpr int kKeyPrefix = 224;
@@ -21,6 +22,9 @@ inline constexpr int kKeyPrefix = 224;
 inline constexpr int kKeyLeft = 75, kKeyRight = 77, kKeyUp = 72, kKeyDown = 80;
 inline constexpr int kKeyHome = 71, kKeyEnd = 79, kKeyPageUp = 73, kKeyPageDown = 81;
 inline constexpr int kKeyInsert = 82, kKeyDelete = 83;
+// The other prefix, of F1 to F10, and the function keys' own codes.
+inline constexpr int kKeyFunctionPrefix = 0;
+inline constexpr int kKeyF1 = 59, kKeyF11 = 133, kKeyF12 = 134;
 // The two control codes.
 inline constexpr int kKeyEnter = 13, kKeyBackspace = 8;
 
@@ -31,6 +35,7 @@ struct KeyCodes {
 
     static constexpr KeyCodes one(int code) { return {{code, 0}, 1}; }
     static constexpr KeyCodes extended(int code) { return {{kKeyPrefix, code}, 2}; }
+    static constexpr KeyCodes function(int code) { return {{kKeyFunctionPrefix, code}, 2}; }
     bool operator==(const KeyCodes&) const = default;
 };
 
@@ -46,6 +51,18 @@ enum class Key {
     PageDown,
     Insert,
     Delete,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Enter,
     Backspace,
 };

@@ -14,6 +14,9 @@ constexpr KeyName<int> kFunctionKeys[] = {
     {KEY_LEFT, Key::Left}, {KEY_RIGHT, Key::Right}, {KEY_UP, Key::Up},        {KEY_DOWN, Key::Down},
     {KEY_HOME, Key::Home}, {KEY_END, Key::End},     {KEY_PPAGE, Key::PageUp}, {KEY_NPAGE, Key::PageDown},
     {KEY_IC, Key::Insert}, {KEY_DC, Key::Delete},   {KEY_ENTER, Key::Enter},  {KEY_BACKSPACE, Key::Backspace},
+    {KEY_F(1), Key::F1},   {KEY_F(2), Key::F2},     {KEY_F(3), Key::F3},      {KEY_F(4), Key::F4},
+    {KEY_F(5), Key::F5},   {KEY_F(6), Key::F6},     {KEY_F(7), Key::F7},      {KEY_F(8), Key::F8},
+    {KEY_F(9), Key::F9},   {KEY_F(10), Key::F10},   {KEY_F(11), Key::F11},    {KEY_F(12), Key::F12},
 };
 
 }  // namespace

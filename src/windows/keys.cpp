@@ -7,7 +7,7 @@ namespace console::win {
 
 static_assert(vk::kLeft == VK_LEFT && vk::kRight == VK_RIGHT && vk::kUp == VK_UP && vk::kDown == VK_DOWN &&
                   vk::kHome == VK_HOME && vk::kEnd == VK_END && vk::kPrior == VK_PRIOR && vk::kNext == VK_NEXT &&
-                  vk::kInsert == VK_INSERT && vk::kDelete == VK_DELETE,
+                  vk::kInsert == VK_INSERT && vk::kDelete == VK_DELETE && vk::kF1 == VK_F1 && VK_F12 == VK_F1 + 11,
               "the key table's virtual keys are Windows' own");
 
 KeyCodes decode_key_event(const KEY_EVENT_RECORD& event) {

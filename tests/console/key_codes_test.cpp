@@ -26,6 +26,9 @@ TEST(KeyCodes, NamedKeysAsTheConsoleDeliveredThem) {
         {Key::Left, {224, 75}},   {Key::Right, {224, 77}},  {Key::Up, {224, 72}},     {Key::Down, {224, 80}},
         {Key::Home, {224, 71}},   {Key::End, {224, 79}},    {Key::PageUp, {224, 73}}, {Key::PageDown, {224, 81}},
         {Key::Insert, {224, 82}}, {Key::Delete, {224, 83}}, {Key::Enter, {13}},       {Key::Backspace, {8}},
+        {Key::F1, {0, 59}},       {Key::F2, {0, 60}},       {Key::F3, {0, 61}},       {Key::F4, {0, 62}},
+        {Key::F5, {0, 63}},       {Key::F6, {0, 64}},       {Key::F7, {0, 65}},       {Key::F8, {0, 66}},
+        {Key::F9, {0, 67}},       {Key::F10, {0, 68}},      {Key::F11, {224, 133}},   {Key::F12, {224, 134}},
     };
     std::set<Key> named;
     for (const Case& c : cases) {

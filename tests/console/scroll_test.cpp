@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/headless.hpp"
+#include "console/key_codes.hpp"
 #include "console/scroll.hpp"
 
 using namespace console;
@@ -227,15 +228,21 @@ TEST_F(Scroll, EveryWaitForThePlayerScrollsAndThenGetsItsKey) {
     ASSERT_TRUE(hay_tecla());
     EXPECT_EQ(leer_tecla(), 'y');
 
-    // A key wait ended by an arrow that does not scroll: its prefix goes to
-    // the game and its second code waits for the next read.
-    start(25, 60);
-    tops.clear();
-    script({seq({kPageUp}), {kKeyPrefix, kKeyLeft}});
-    EXPECT_EQ(leer_tecla(), kKeyPrefix);
-    EXPECT_EQ(tops[1], "L0024");
-    ASSERT_TRUE(hay_tecla());
-    EXPECT_EQ(leer_tecla(), kKeyLeft);
+    // A key wait ended by a two-code key that does not scroll (an arrow
+    // across, a function key): its prefix goes to the game, which brings
+    // the live window back, and its second code waits for the next read.
+    for (const KeyCodes key : {codes_of(Key::Left), codes_of(Key::F5), codes_of(Key::F12)}) {
+        SCOPED_TRACE(key.codes[1]);
+        start(25, 60);
+        tops.clear();
+        script({seq({kPageUp}), {key.codes[0], key.codes[1]}});
+        EXPECT_EQ(leer_tecla(), key.codes[0]);
+        EXPECT_EQ(tops[1], "L0024");
+        presentar();
+        EXPECT_EQ(shown.top(), "L0036");
+        ASSERT_TRUE(hay_tecla());
+        EXPECT_EQ(leer_tecla(), key.codes[1]);
+    }
 }
 
 // A flight polls: every code comes to it as it came, Page Up included, and

@@ -31,17 +31,38 @@ expect_files() {
 # build is checked.
 sanitized() { grep -q '^VOLTARA_SANITIZE:BOOL=ON$' "$BUILD/CMakeCache.txt"; }
 
-# expect_hardened BINARY: hardening-check passes on it. Control-flow
-# protection is left out: the binary carries its mark only when the C
-# runtime's start files do too, and Debian 12's do not.
+# marked OBJECT: the object carries the x86 control-flow mark (IBT and
+# SHSTK) that -fcf-protection gives.
+marked() { readelf -n "$1" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; }
+
+# expect_hardened BINARY: a plain hardening-check passes on it. The linker
+# marks a binary for control-flow protection only when every object in it
+# is marked, the C runtime's start files too, and Debian 12's are not
+# (Scrt1.o, crti.o, crtn.o): there, and only there, the one line it may
+# fail is that mark, and then every object of the game's own must carry
+# it, so that -fcf-protection is known to be on.
 expect_hardened() {
     if sanitized; then
         note "hardening-check skipped: a sanitizer build"
         return
     fi
-    local report
-    report=$(timeout 30 hardening-check --nocfprotection "$1" 2>&1) || fail "hardening-check:"$'\n'"$report"
-    note "hardening-check passes"
+    local report failed start_files objects
+    report=$(timeout 30 hardening-check "$1" 2>&1) && {
+        note "hardening-check passes"
+        return
+    }
+    failed=$(grep -E '^ [^:]+: no' <<<"$report")
+    [[ $failed == " Control flow integrity: no"* ]] || fail "hardening-check:"$'\n'"$report"
+    start_files=$(realpath "$(gcc -print-file-name=Scrt1.o)")
+    ! marked "$start_files" ||
+        fail "hardening-check: no control-flow mark, though the C runtime's start files carry it:"$'\n'"$report"
+    objects=$(find "$BUILD/CMakeFiles" -name '*.o' -path '*/src/*')
+    [[ -n $objects ]] || fail "no object files of the game in $BUILD"
+    while read -r object; do
+        marked "$object" || fail "$object has no control-flow mark: built without -fcf-protection?"
+    done <<<"$objects"
+    note "hardening-check passes but for the control-flow mark, which $start_files lacks;" \
+        "the game's $(wc -l <<<"$objects") objects all carry it"
 }
 
 # expect_plays BINARY: the binary starts the game on a terminal: the title,

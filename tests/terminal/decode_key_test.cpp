@@ -31,7 +31,9 @@ TEST(DecodeKey, KeysAsTheGameKnowsThem) {
         {KEY_HOME, true, {224, 71}},  {KEY_END, true, {224, 79}},
         {KEY_PPAGE, true, {224, 73}}, {KEY_NPAGE, true, {224, 81}},
         {KEY_IC, true, {224, 82}},    {KEY_DC, true, {224, 83}},
-        {KEY_F(5), true, {}},  // unknown keys are no key at all
+        {KEY_F(1), true, {0, 59}},    {KEY_F(5), true, {0, 63}},
+        {KEY_F(10), true, {0, 68}},   {KEY_F(11), true, {224, 133}},
+        {KEY_F(12), true, {224, 134}}, {KEY_F(13), true, {}},  // unknown keys are no key at all
         {KEY_RESIZE, true, {}},       {'\n', false, {13}},
         {'\r', false, {13}},          {127, false, {8}},
         {'d', false, {'d'}},          {'K', false, {75}},  // the same code as the left arrow's own

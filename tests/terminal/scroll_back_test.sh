@@ -2,7 +2,9 @@
 # screen runs far past the bottom, Page Up shows the title that never was on
 # the window, with the cursor hidden and a marker; the arrows and Page Down
 # move the view; a resize and the small-window notice repaint the very same
-# view; and "1" and Enter fly the mission as ever. At 80x25 and at 80x24.
+# view; a function key brings the live window back, as any key that is no
+# scroll key does; and "1" and Enter fly the mission as ever. At 80x25 and
+# at 80x24.
 source "$(dirname "$0")/lib.sh"
 
 readonly TITLE="Mission 1 - Ataque a Pearl Harbor"
@@ -72,6 +74,18 @@ wait_until 1 eval '[[ $(pane cursor_flag) == 1 ]]' || fail "no cursor at the pro
 [[ $(prompt_line) == "   " || -z $(prompt_line) ]] || fail "the prompt holds '$(prompt_line)'"
 keys PPage PPage
 wait_for "$TITLE" 2 || fail "no title after paging back again"
+
+# A function key scrolls nothing: like any key that is no scroll key it
+# brings the live window back, and at a prompt it types nothing.
+for fkey in F5 F12; do
+    keys "$fkey"
+    wait_gone "$TITLE" 2 || fail "$fkey did not bring the live window back"
+    wait_until 1 eval '[[ $(pane cursor_flag) == 1 ]]' || fail "no cursor at the prompt after $fkey"
+    [[ $(prompt_line) == "   " || -z $(prompt_line) ]] || fail "$fkey typed '$(prompt_line)'"
+    keys PPage PPage
+    wait_for "$TITLE" 2 || fail "no title after paging back from $fkey"
+done
+note "F5 and F12 bring the live window back and type nothing"
 
 # "1" and Enter, typed in the view: the live window, then the flight.
 fly() {

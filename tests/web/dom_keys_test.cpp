@@ -56,8 +56,11 @@ TEST(DomKeys, NamedKeysAreTheConsolesNamedKeys) {
         EXPECT_NE(console::web::named_keys().find(c.name), std::string::npos) << c.name;
         named.insert(c.key);
     }
-    // The page keeps every key of the game from the browser.
-    EXPECT_EQ(named.size(), console::kKeyCount) << "a named key the page has no name for";
+    // The page keeps every key of the game from the browser but the function
+    // keys, which stay the browser's (F5 reloads, F11 fills the screen).
+    constexpr std::size_t kFunctionKeys = 12;
+    EXPECT_EQ(named.size(), console::kKeyCount - kFunctionKeys) << "a named key the page has no name for";
+    for (const char* name : {"F1", "F5", "F11", "F12"}) EXPECT_EQ(web_codes(name), std::vector<int>{}) << name;
     // The scroll-back keys and the wheel's, as the console delivered them.
     EXPECT_EQ(web_codes("PageUp"), (std::vector<int>{224, 73}));
     EXPECT_EQ(web_codes("PageDown"), (std::vector<int>{224, 81}));

@@ -50,7 +50,10 @@ TEST(DecodeKeyEvent, KeysAsTheGameKnowsThem) {
         {VK_NUMPAD4, L'4', true, {'4'}},  // the keypad with Num Lock on
         {VK_ESCAPE, 27, true, {27}},
         {VK_SHIFT, 0, true, {}},  // no character: no key
-        {VK_F5, 0, true, {}},
+        {VK_F1, 0, true, {0, 59}},  // the function keys as _getch gave them
+        {VK_F10, 0, true, {0, 68}},
+        {VK_F11, 0, true, {224, 133}},
+        {VK_F12, 0, true, {224, 134}},
         {VK_OEM_3, L'\u00f1', true, {164}},  // n with tilde: its code-page byte
         {'A', L'\u00e1', true, {160}},
         {VK_OEM_6, L'\u00a1', true, {173}},
