@@ -26,6 +26,6 @@ history questions.
 .
 It needs a terminal of at least 80 columns by 25 rows (24 rows are enough
 on a terminal of exactly 24 rows); it shows box-drawing characters in a
-UTF-8 locale and adapts to 8, 16 or 256 colours. The player's guide, in
-English and Spanish, is installed beside the manual pages.")
+UTF-8 locale and adapts to 8, 16 or 256 colours. A short player's guide,
+in English and Spanish, comes with the manual pages.")
 include(CPack)
