@@ -35,24 +35,26 @@ done
 SOURCE=$(realpath "$(dirname "$0")/../..")
 mapfile -t other_doors < <(sed -n 's/^terminal //p' "$SOURCE/tests/doc/doors.txt")
 [[ ${#other_doors[@]} -ge 5 ]] || fail "tests/doc/doors.txt has too few patterns for terminal: ${other_doors[*]}"
-for entry in how-to-play.md.gz:guide.en.md como-jugar.md.gz:guide.es.md; do
-    installed=$root/usr/share/doc/voltara/${entry%%:*} source_guide=$SOURCE/doc/${entry#*:}
-    zcat "$installed" > "$WORK/${entry%%:*}.md"
+for entry in how-to-play.md:guide.en.md como-jugar.md:guide.es.md; do
+    name=${entry%%:*} source_guide=$SOURCE/doc/${entry#*:}
+    zcat "$root/usr/share/doc/voltara/$name.gz" > "$WORK/$name"
     timeout 30 cmake -DGUIDE="$source_guide" -DDOOR=terminal -DOUT="$WORK/cut.md" \
         -P "$SOURCE/cmake/guide_cut.cmake" || fail "cannot cut $source_guide"
-    cmp -s "$WORK/${entry%%:*}.md" "$WORK/cut.md" || fail "${entry%%:*} is not doc/${entry#*:} cut for the terminal"
+    cmp -s "$WORK/$name" "$WORK/cut.md" || fail "$name.gz is not doc/${entry#*:} cut for the terminal"
     for pattern in "${other_doors[@]}"; do
-        if found=$(LC_ALL=C.UTF-8 grep -m 1 -oiE -- "$pattern" "$WORK/${entry%%:*}.md"); then
-            fail "${entry%%:*} says \"${found%%$'\n'*}\" ($pattern), of another door"
+        if found=$(LC_ALL=C.UTF-8 grep -m 1 -oiE -- "$pattern" "$WORK/$name"); then
+            fail "$name.gz says \"${found%%$'\n'*}\" ($pattern), of another door"
         fi
     done
-    note "${entry%%:*} is doc/${entry#*:} cut for the terminal, with nothing of another door"
+    note "$name.gz is doc/${entry#*:} cut for the terminal, with nothing of another door"
 done
 
 # What a player reads in the manual page agrees with the guide: every key
 # the installed guide's keys name is in the page of its language, with the
-# keys for scrolling back and Backspace, which edits every number prompt,
-# and no sentence says scrolling back is impossible.
+# keys for scrolling back and Backspace, which edits every number prompt;
+# both say the heart rule as the game has it (only an enemy over the
+# plane's five middle columns costs a heart), and no sentence says scrolling
+# back is impossible.
 guide_keys() {
     sed -n '/^## \(Keys\|Teclas\)$/,/^## [^#]/p' "$1" | sed -n 's/^- \([^:]*\): .*/\1/p' | sed 's/, /\n/g'
 }
@@ -68,16 +70,24 @@ for entry in man/man6/voltara.6.gz:how-to-play.md man/es/man6/voltara.6.gz:como-
         grep -qiF -- "$key" "$WORK/flat.txt" || fail "$page does not name the guide's key \"$key\""
     done <<< "$keys"
     case $page in
-    man/es/*) scroll_keys=("Re Pág" "Av Pág" "Flecha arriba" "flecha abajo" "Retroceso") ;;
-    *) scroll_keys=("Page Up" "Page Down" "Up arrow" "Down arrow" "Backspace") ;;
+    man/es/*)
+        scroll_keys=("Re Pág" "Av Pág" "Flecha arriba" "flecha abajo" "Retroceso")
+        hearts="cinco columnas centrales"
+        ;;
+    *)
+        scroll_keys=("Page Up" "Page Down" "Up arrow" "Down arrow" "Backspace")
+        hearts="five middle columns"
+        ;;
     esac
     for key in "${scroll_keys[@]}"; do
-        grep -qF -- "$key" "$WORK/flat.txt" || fail "$page lacks the scroll-back key $key"
+        grep -qF -- "$key" "$WORK/flat.txt" || fail "$page lacks the key $key"
     done
+    grep -qF -- "$hearts" "$WORK/flat.txt" || fail "$page does not say the heart rule (\"$hearts\")"
+    tr -s ' \n' '  ' < "$guide" | grep -qF -- "$hearts" || fail "$guide does not say the heart rule (\"$hearts\")"
     for wrong in "cannot be scrolled back" "no se puede volver a ver" "cannot scroll back" "no se puede volver atrás"; do
         grep -qiF -- "$wrong" "$WORK/flat.txt" && fail "$page says \"$wrong\""
     done
-    note "$page names every key of $guide and the scroll-back keys"
+    note "$page names every key of $guide, the scroll-back keys and Backspace; both say the heart rule"
 done
 grep -q "^ESTADO DE SALIDA" "$WORK/page.txt" || fail "the Spanish page lacks its exit statuses"
 grep -q "^DESCRIPCIÓN" "$WORK/page.txt" || fail "the Spanish page lost its accents"
