@@ -23,10 +23,11 @@
 cmake_policy(VERSION 3.20)
 
 set(VOLTARA_GUIDE_DOORS terminal windows web)
+string(REPLACE ";" ", " voltara_guide_doors_named "${VOLTARA_GUIDE_DOORS}")
 
 function(voltara_guide_cut guide door out)
   if(NOT door IN_LIST VOLTARA_GUIDE_DOORS)
-    message(FATAL_ERROR "the guide has no door \"${door}\": one of ${VOLTARA_GUIDE_DOORS}")
+    message(FATAL_ERROR "the guide has no door \"${door}\": one of ${voltara_guide_doors_named}")
   endif()
   file(READ "${guide}" text)
   # One list item per line, with what CMake would read as list marks kept
@@ -52,7 +53,7 @@ function(voltara_guide_cut guide door out)
       list(REMOVE_ITEM block "")
       foreach(name IN LISTS block)
         if(NOT name IN_LIST VOLTARA_GUIDE_DOORS)
-          message(FATAL_ERROR "${guide}:${number}: no door \"${name}\": one of ${VOLTARA_GUIDE_DOORS}")
+          message(FATAL_ERROR "${guide}:${number}: no door \"${name}\": one of ${voltara_guide_doors_named}")
         endif()
       endforeach()
       set(opened ${number})
