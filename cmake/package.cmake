@@ -24,7 +24,8 @@ right near the bottom of an 80-column screen and shoots the enemies that
 fall toward it; between flights come menus, briefings, war bonds and
 history questions.
 .
-It needs a terminal of at least 80 columns by 24 rows; it shows
-box-drawing characters in a UTF-8 locale and adapts to 8, 16 or 256
-colours.")
+It needs a terminal of at least 80 columns by 25 rows (24 rows are enough
+on a terminal of exactly 24 rows); it shows box-drawing characters in a
+UTF-8 locale and adapts to 8, 16 or 256 colours. A short player's guide,
+in English and Spanish, comes with the manual pages.")
 include(CPack)

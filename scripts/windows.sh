@@ -15,13 +15,21 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_
   -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF >/dev/null
 cmake --build build/windows --target voltara -j "$(nproc)"
 
+# The player's guide as a Windows player reads it: the one source cut for
+# this door (cmake/guide_cut.cmake), with nothing of the terminal or the
+# page.
+for language in es en; do
+  cmake -DGUIDE=doc/guide.$language.md -DDOOR=windows -DOUT=build/windows/guide.$language.md \
+    -P cmake/guide_cut.cmake
+done
+
 # What the player unpacks: one folder, voltara/, with these files in it,
 # each as SOURCE:NAME. This list is all that says what the zip holds. The
 # developer's README stays out: the guide is what a player reads.
 zip_contents=(
   build/windows/voltara.exe:voltara.exe
-  doc/guide.es.md:COMO-JUGAR.txt
-  doc/guide.en.md:HOW-TO-PLAY.txt
+  build/windows/guide.es.md:COMO-JUGAR.txt
+  build/windows/guide.en.md:HOW-TO-PLAY.txt
   LICENSE:LICENSE.txt
 )
 

@@ -6,7 +6,7 @@
 #   -DPAGE=<src/web/page>   the page's sources
 #   -DSTAGE=<dir>           the program (voltara.js, voltara.wasm) and the icons
 #   -DOUT=<build/web>       the folder a web host serves
-#   -DGUIDE=<doc>           the player's guide, whose keys the page shows
+#   -DGUIDE=<doc>           the player's guide, whose cut for the page its panel shows
 #   -DSCRIPTS=<a.js;b.js>   the page's own scripts, in the order the page
 #                           runs them: published as one file, pagina.js
 cmake_minimum_required(VERSION 3.20)

@@ -1,7 +1,9 @@
 # `cmake --install` into a scratch root (DESTDIR, prefix /usr): exactly the
 # expected files; a hardened binary that answers --version with the project's
 # version and starts the game in a terminal; manual pages that render with no
-# warning from groff, carrying the same version.
+# warning from groff, carrying the same version; the player's guide, cut for
+# the terminal, naming nothing of another door, and every key it names in
+# the manual page of its language.
 source "$(dirname "$0")/lib.sh"
 
 root="$WORK/root"
@@ -27,15 +29,37 @@ for page in man/man6/voltara.6.gz man/es/man6/voltara.6.gz; do
     grep -q -- "--version" "$WORK/page.txt" || fail "$page lacks the options"
     note "$page renders with no warning, version $VERSION"
 done
-# What a player reads in the manual page agrees with the guide (doc/): every
-# key the guide's keys name is in the page of its language, with the keys
-# for scrolling back, and no sentence says scrolling back is impossible.
+# The guide installed is the one source (doc/) cut for the terminal, and it
+# names nothing of the other doors (tests/doc/doors.txt): no Windows, no
+# page.
+SOURCE=$(realpath "$(dirname "$0")/../..")
+mapfile -t other_doors < <(sed -n 's/^terminal //p' "$SOURCE/tests/doc/doors.txt")
+[[ ${#other_doors[@]} -ge 5 ]] || fail "tests/doc/doors.txt has too few patterns for terminal: ${other_doors[*]}"
+for entry in how-to-play.md:guide.en.md como-jugar.md:guide.es.md; do
+    name=${entry%%:*} source_guide=$SOURCE/doc/${entry#*:}
+    zcat "$root/usr/share/doc/voltara/$name.gz" > "$WORK/$name"
+    timeout 30 cmake -DGUIDE="$source_guide" -DDOOR=terminal -DOUT="$WORK/cut.md" \
+        -P "$SOURCE/cmake/guide_cut.cmake" || fail "cannot cut $source_guide"
+    cmp -s "$WORK/$name" "$WORK/cut.md" || fail "$name.gz is not doc/${entry#*:} cut for the terminal"
+    for pattern in "${other_doors[@]}"; do
+        if found=$(LC_ALL=C.UTF-8 grep -m 1 -oiE -- "$pattern" "$WORK/$name"); then
+            fail "$name.gz says \"${found%%$'\n'*}\" ($pattern), of another door"
+        fi
+    done
+    note "$name.gz is doc/${entry#*:} cut for the terminal, with nothing of another door"
+done
+
+# What a player reads in the manual page agrees with the guide: every key
+# the installed guide's keys name is in the page of its language, with the
+# keys for scrolling back and Backspace, which edits every number prompt;
+# both say the heart rule as the game has it (only an enemy over the
+# plane's five middle columns costs a heart), and no sentence says scrolling
+# back is impossible.
 guide_keys() {
     sed -n '/^## \(Keys\|Teclas\)$/,/^## [^#]/p' "$1" | sed -n 's/^- \([^:]*\): .*/\1/p' | sed 's/, /\n/g'
 }
-SOURCE=$(realpath "$(dirname "$0")/../..")
-for entry in man/man6/voltara.6.gz:guide.en.md man/es/man6/voltara.6.gz:guide.es.md; do
-    page=${entry%%:*} guide=$SOURCE/doc/${entry#*:}
+for entry in man/man6/voltara.6.gz:how-to-play.md man/es/man6/voltara.6.gz:como-jugar.md; do
+    page=${entry%%:*} guide=$WORK/${entry#*:}
     # One line, no hyphenation, plain hyphens: a phrase is found whatever
     # the line breaks.
     LC_ALL=C.UTF-8 MANWIDTH=80 timeout 30 man -E UTF-8 --nh --nj -l "$root/usr/share/$page" 2> /dev/null |
@@ -46,16 +70,24 @@ for entry in man/man6/voltara.6.gz:guide.en.md man/es/man6/voltara.6.gz:guide.es
         grep -qiF -- "$key" "$WORK/flat.txt" || fail "$page does not name the guide's key \"$key\""
     done <<< "$keys"
     case $page in
-    man/es/*) scroll_keys=("Re Pág" "Av Pág" "Flecha arriba" "flecha abajo") ;;
-    *) scroll_keys=("Page Up" "Page Down" "Up arrow" "Down arrow") ;;
+    man/es/*)
+        scroll_keys=("Re Pág" "Av Pág" "Flecha arriba" "flecha abajo" "Retroceso")
+        hearts="cinco columnas centrales"
+        ;;
+    *)
+        scroll_keys=("Page Up" "Page Down" "Up arrow" "Down arrow" "Backspace")
+        hearts="five middle columns"
+        ;;
     esac
     for key in "${scroll_keys[@]}"; do
-        grep -qF -- "$key" "$WORK/flat.txt" || fail "$page lacks the scroll-back key $key"
+        grep -qF -- "$key" "$WORK/flat.txt" || fail "$page lacks the key $key"
     done
+    grep -qF -- "$hearts" "$WORK/flat.txt" || fail "$page does not say the heart rule (\"$hearts\")"
+    tr -s ' \n' '  ' < "$guide" | grep -qF -- "$hearts" || fail "$guide does not say the heart rule (\"$hearts\")"
     for wrong in "cannot be scrolled back" "no se puede volver a ver" "cannot scroll back" "no se puede volver atrás"; do
         grep -qiF -- "$wrong" "$WORK/flat.txt" && fail "$page says \"$wrong\""
     done
-    note "$page names every key of $guide and the scroll-back keys"
+    note "$page names every key of $guide, the scroll-back keys and Backspace; both say the heart rule"
 done
 grep -q "^ESTADO DE SALIDA" "$WORK/page.txt" || fail "the Spanish page lacks its exit statuses"
 grep -q "^DESCRIPCIÓN" "$WORK/page.txt" || fail "the Spanish page lost its accents"

@@ -11,11 +11,13 @@ VERSION=${2:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}
 source "$(dirname "${BASH_SOURCE[0]}")/../terminal/lib.sh" "$BUILD/voltara" \
   "${3:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}"
 
-# Every file the game installs, under the prefix /usr, and nothing else.
+# Every file the game installs, under the prefix /usr, and nothing else:
+# the player's guide in the documentation, and not the developers' README.
 EXPECTED_FILES="usr/games/voltara
-usr/share/doc/voltara/README.md
 usr/share/doc/voltara/changelog.gz
+usr/share/doc/voltara/como-jugar.md.gz
 usr/share/doc/voltara/copyright
+usr/share/doc/voltara/how-to-play.md.gz
 usr/share/man/es/man6/voltara.6.gz
 usr/share/man/man6/voltara.6.gz"
 

@@ -1,22 +1,49 @@
 // The guide's panel on the page: the "?" button opens it and Escape or its
 // close button shuts it, from the keyboard and by touch; it holds the
-// guide's keys (made from doc/guide.*.md); while it is closed every key
-// typed reaches the game, and while it is open the game goes on.
+// page's cut of the guide (doc/guide.*.md, cut by cmake/guide_cut.cmake),
+// every section and key of it, and nothing of the other doors; while it is
+// closed every key typed reaches the game, and while it is open the game
+// goes on.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { deadline, launch, openPage, screenText, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.join(here, '../..');
 
-// The keys the guide names, "- KEYS: ..." lines of its section of keys.
-function guideKeys(file) {
-  const text = fs.readFileSync(path.join(here, '../../doc', file), 'utf8');
-  const section = text.split(/^## /m).find((s) => /^(Keys|Teclas)\n/.test(s));
-  return [...section.matchAll(/^- ([^:]+): /gm)].map((m) => m[1]);
+// The page's cut of a guide, by the one tool that cuts it for every door.
+function webCut(file) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'voltara-guide-'));
+  try {
+    const out = path.join(dir, file);
+    execFileSync('cmake', [`-DGUIDE=${path.join(source, 'doc', file)}`, '-DDOOR=web', `-DOUT=${out}`, '-P',
+      path.join(source, 'cmake/guide_cut.cmake')]);
+    return fs.readFileSync(out, 'utf8');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
+
+// The cut's sections ("## ") and the keys it names ("- KEYS: ..." lines of
+// its section of keys).
+function guide(file) {
+  const text = webCut(file);
+  const sections = [...text.matchAll(/^## (.*)$/gm)].map((m) => m[1]);
+  const keys = text.split(/^## /m).find((s) => /^(Keys|Teclas)\n/.test(s));
+  return { sections, keys: [...keys.matchAll(/^- ([^:]+): /gm)].map((m) => m[1]) };
+}
+
+// What the page's reader must not be told: the other doors' commands and
+// keys (tests/doc/doors.txt).
+const otherDoors = fs.readFileSync(path.join(source, 'tests/doc/doors.txt'), 'utf8')
+  .split('\n')
+  .filter((line) => line.startsWith('web '))
+  .map((line) => new RegExp(line.slice('web '.length), 'i'));
 
 function state(page) {
   return page.evaluate(() => {
@@ -28,7 +55,10 @@ function state(page) {
       expanded: document.getElementById('guia-abrir').getAttribute('aria-expanded'),
       focus: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
       text: panel.innerText,
+      // Both languages, the folded one too.
+      all: panel.textContent,
       terms: [...panel.querySelectorAll('dt')].map((d) => d.textContent),
+      sections: [...panel.querySelectorAll('h3')].map((h) => h.textContent),
     };
   });
 }
@@ -41,7 +71,7 @@ async function waitFor(page, want, what) {
     if (want(s)) return s;
     await sleep(20);
   }
-  throw new Error(`the guide never ${what}: ${JSON.stringify({ ...s, text: undefined })}`);
+  throw new Error(`the guide never ${what}: ${JSON.stringify({ ...s, text: undefined, all: undefined })}`);
 }
 
 const MAIN_MENU = (s) => s.includes('Elegir opci');
@@ -70,8 +100,19 @@ test('the guide on the page', async (t) => {
       s = await waitFor(page, (x) => x.shown, 'opened with Enter');
       assert.equal(s.expanded, 'true');
       assert.equal(s.focus, 'guia', 'the open panel has the focus');
-      for (const key of guideKeys('guide.es.md')) assert.ok(s.terms.includes(key), `the panel names "${key}": ${s.terms}`);
-      for (const key of guideKeys('guide.en.md')) assert.ok(s.terms.includes(key), `the panel names "${key}": ${s.terms}`);
+      for (const file of ['guide.es.md', 'guide.en.md']) {
+        const { sections, keys } = guide(file);
+        assert.ok(keys.length >= 10, `${file} names too few keys: ${keys}`);
+        for (const key of keys) assert.ok(s.terms.includes(key), `the panel names "${key}": ${s.terms}`);
+        for (const section of sections) {
+          assert.ok(s.sections.includes(section), `the panel has the section "${section}": ${s.sections}`);
+        }
+      }
+      assert.ok(otherDoors.length >= 5, `the patterns of tests/doc/doors.txt: ${otherDoors}`);
+      for (const pattern of otherDoors) {
+        const found = pattern.exec(s.all);
+        assert.equal(found, null, `the panel says "${found && found[0]}" (${pattern}), of another door`);
+      }
       // The Enter that opened it was the button's, not the game's.
       assert.ok(MAIN_MENU(await screenText(page)));
       assert.ok(await page.evaluate(() => Voltara.input.waiting()), 'the game still waits at its prompt');
