@@ -9,10 +9,10 @@ namespace {
 constexpr KeyName<std::uint16_t> kVirtualKeys[] = {
     {vk::kLeft, Key::Left},     {vk::kRight, Key::Right},   {vk::kUp, Key::Up},        {vk::kDown, Key::Down},
     {vk::kHome, Key::Home},     {vk::kEnd, Key::End},       {vk::kPrior, Key::PageUp}, {vk::kNext, Key::PageDown},
-    {vk::kInsert, Key::Insert}, {vk::kDelete, Key::Delete},
-    {vk::kF1, Key::F1},         {vk::kF1 + 1, Key::F2},     {vk::kF1 + 2, Key::F3},    {vk::kF1 + 3, Key::F4},
-    {vk::kF1 + 4, Key::F5},     {vk::kF1 + 5, Key::F6},     {vk::kF1 + 6, Key::F7},    {vk::kF1 + 7, Key::F8},
-    {vk::kF1 + 8, Key::F9},     {vk::kF1 + 9, Key::F10},    {vk::kF1 + 10, Key::F11},  {vk::kF1 + 11, Key::F12},
+    {vk::kInsert, Key::Insert}, {vk::kDelete, Key::Delete}, {vk::kF1, Key::F1},        {vk::kF1 + 1, Key::F2},
+    {vk::kF1 + 2, Key::F3},     {vk::kF1 + 3, Key::F4},     {vk::kF1 + 4, Key::F5},    {vk::kF1 + 5, Key::F6},
+    {vk::kF1 + 6, Key::F7},     {vk::kF1 + 7, Key::F8},     {vk::kF1 + 8, Key::F9},    {vk::kF1 + 9, Key::F10},
+    {vk::kF1 + 10, Key::F11},   {vk::kF1 + 11, Key::F12},
 };
 
 }  // namespace
