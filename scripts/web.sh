@@ -3,7 +3,7 @@
 # http://127.0.0.1:8000/ until Ctrl-C. `./scripts/web.sh build` only builds.
 # build/web/ is exactly what a web host needs: copy it anywhere and open
 # index.html through the host (a page opened as a file cannot load its
-# program, and says so). README.md says which headers a host should send.
+# program, and says so). doc/hosting.md says which headers a host should send.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,7 +1,7 @@
 // The player's guide on the page: a button outside the game's screen opens
-// a panel with the guide's keys, which the build makes from the guide
-// itself (doc/guide.*.md, through guide.cmake), so the page says what the
-// zip and the manual pages say.
+// a panel with the page's cut of the guide, which the build makes from the
+// guide itself (doc/guide.*.md, through guide.cmake), so that the page says
+// what is true of the page, as the zip and the manual pages do of theirs.
 //
 // The panel pauses nothing: the game goes on behind it, as it goes on
 // behind a manual page read in another window. Closed, it takes no key from
