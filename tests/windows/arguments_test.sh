@@ -29,7 +29,7 @@ plain_text() {
 
 run --version
 [[ $status == 0 ]] || fail "--version > file: status $status: $(cat "$WORK/err")"
-[[ $(od -An -c "$WORK/out") == $(printf 'voltara %s\n' "$version" | od -An -c) ]] ||
+cmp -s "$WORK/out" <(printf 'voltara %s\n' "$version") ||
     fail "--version > file wrote $(od -c "$WORK/out"), not 'voltara $version' and a line feed"
 [[ ! -s $WORK/err ]] || fail "--version wrote to standard error: $(cat "$WORK/err")"
 note "--version > file: voltara $version, status 0"
