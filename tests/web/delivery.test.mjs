@@ -135,7 +135,8 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         const there = document.elementFromPoint(r.left + 5, r.top + r.height / 2);
         return {
           size: r.width > 0 && r.height > 0,
-          inView: r.top >= 0 && r.bottom <= window.innerHeight,
+          // Scrolled by whole pixels: within one of the window's edge.
+          inView: r.top >= 0 && r.bottom <= window.innerHeight + 1,
           onTop: there === e || e.contains(there),
           last: e.parentElement.lastElementChild === e,
         };
