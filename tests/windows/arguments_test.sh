@@ -46,6 +46,11 @@ for word in "man " terminal apt ./scripts campana; do
     grep -qF -- "$word" "$WORK/out" && fail "--help speaks of '$word': $(cat "$WORK/out")"
 done
 [[ ! -s $WORK/err ]] || fail "--help wrote to standard error: $(cat "$WORK/err")"
+# The guides it names are the zip's: scripts/windows.sh lists each as
+# SOURCE:NAME.
+for name in $(grep -o '[A-Z-]*\.txt' "$WORK/out"); do
+    grep -q ":$name\$" "$(dirname "$0")/../../scripts/windows.sh" || fail "--help names $name, which the zip lacks"
+done
 note "--help | cat: the usage of Windows, $(wc -l < "$WORK/out") lines, status 0"
 
 # An answer that cannot be written is no answer.
