@@ -1,12 +1,10 @@
 // Voltara: the game on the terminal it was started in.
-#include <langinfo.h>
-
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 
+#include "console/arguments.hpp"
 #include "flow/programa.hpp"
-#include "terminal/arguments.hpp"
+#include "terminal/messages.hpp"
 #include "terminal/terminal.hpp"
 
 #ifndef VOLTARA_VERSION
@@ -18,10 +16,10 @@ int main(int argc, char* argv[]) {
         // Answered and gone before the terminal is touched. The locale only
         // decides how the Spanish letters of the answer are written.
         std::setlocale(LC_CTYPE, "");
-        const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-        const console::terminal::ArgumentsAnswer answer =
-            console::terminal::answer_arguments(argc, argv, utf8, VOLTARA_VERSION);
-        return console::terminal::give_answer(answer, stdout, stderr);
+        const bool utf8 = console::terminal::locale_utf8();
+        const console::ArgumentsAnswer answer =
+            console::answer_arguments(argc, argv, console::CommandLine::Terminal, VOLTARA_VERSION);
+        return console::give_answer(answer, console::file_writer(stdout, utf8), console::file_writer(stderr, utf8));
     }
     return console::terminal::run_in_terminal([] { flow::programa(); });
 }

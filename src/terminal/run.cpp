@@ -6,14 +6,14 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "console/arguments.hpp"
 #include "console/consola.hpp"
 #include "console/front_end.hpp"
 #include "console/screen.hpp"
-#include "terminal/arguments.hpp"
+#include "terminal/messages.hpp"
 #include "terminal/signals.hpp"
 #include "terminal/terminal.hpp"
 
@@ -114,25 +114,23 @@ void play_on(SCREEN* term, const std::function<void()>& game) {
 class TerminalPlatform : public Platform {
 public:
     bool start() override {
+        // Set first, so that even the lines below say their Spanish letters
+        // as the locale can show them.
+        std::setlocale(LC_ALL, "");
         if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-            std::fputs("voltara: hace falta un terminal: la entrada y la salida estandar deben ser un terminal.\n",
-                       stderr);
+            say("voltara: hace falta un terminal: la entrada y la salida est\xa0ndar deben ser un terminal.\n");
             return false;
         }
         if (!terminal_type_usable()) {
             // Shown as an unknown argument is: the name may hold anything.
             const char* name = std::getenv("TERM");
-            const std::string shown = printable(name ? name : "");
-            std::fprintf(
-                stderr,
-                "voltara: terminal desconocido o sin cursor direccionable (TERM=%s): no se puede dibujar en el.\n",
-                shown.c_str());
+            say("voltara: el juego no puede dibujar en este terminal (TERM=" + printable(name ? name : "") +
+                "): su tipo es desconocido o no tiene cursor direccionable.\n");
             return false;
         }
-        std::setlocale(LC_ALL, "");
         term_ = start_curses();
         if (term_ == nullptr) {
-            std::fputs("voltara: no se pudo preparar el terminal.\n", stderr);
+            say("voltara: no se pudo preparar el terminal.\n");
             return false;
         }
         return true;

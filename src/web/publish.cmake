@@ -9,9 +9,11 @@
 #   -DGUIDE=<doc>           the player's guide, whose cut for the page its panel shows
 #   -DSCRIPTS=<a.js;b.js>   the page's own scripts, in the order the page
 #                           runs them: published as one file, pagina.js
+#   -DGAME_VERSION=<1.2.3>  the game's version, from project() in the top
+#                           CMakeLists.txt, which the guide's panel shows
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var PAGE STAGE OUT GUIDE SCRIPTS)
+foreach(var PAGE STAGE OUT GUIDE SCRIPTS GAME_VERSION)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "publish.cmake needs -D${var}=...")
   endif()
@@ -122,16 +124,24 @@ page_scripts_as_one(html)
 rename_references(html)
 include("${CMAKE_CURRENT_LIST_DIR}/guide.cmake")
 voltara_guide_into_page(html "${GUIDE}")
+string(FIND "${html}" "<!-- VERSION -->" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "publish.cmake: the page has no place for its version (<!-- VERSION -->)")
+endif()
+string(REPLACE "<!-- VERSION -->" "${GAME_VERSION}" html "${html}")
 publish_text("index.html" html)
 
 # The service worker keeps every file of this version; its own name stays,
-# so that a browser finds the next version at the same address.
+# so that a browser finds the next version at the same address. The page
+# itself has no hash in its name: its text counts in the worker's version,
+# so that a new page (a new version number, a new guide) with the same
+# program is kept anew too.
 list(SORT published)
 set(kept "")
 foreach(name ${published})
   string(APPEND kept "  './${name}',\n")
 endforeach()
-string(SHA256 version "${kept}")
+string(SHA256 version "${kept}${html}")
 string(SUBSTRING "${version}" 0 12 version)
 file(READ "${PAGE}/servicio.js" worker)
 string(REPLACE "  /* FILES */\n" "${kept}" worker "${worker}")

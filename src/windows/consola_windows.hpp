@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/front_end.hpp"
@@ -155,5 +156,20 @@ private:
 // Ctrl-Break, as Windows reports a program those keys ended; rethrows any
 // other exception once the console is restored.
 int run_in_console(const std::function<void()>& game);
+
+// The program's own text (code page 437, as console::answer_arguments gives
+// it) on the standard handle `which` (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE),
+// never through the C runtime, whose text mode would turn "\n" into
+// "\r\n". On a console: its characters, in UTF-16, whatever the console's
+// code page. To a pipe or a file: the bytes the terminal's program writes,
+// UTF-8 when the console's output code page is UTF-8 and plain ASCII
+// stand-ins otherwise (or with no console at all), so that no code page
+// ever shows them as other letters. Says whether all of it was taken.
+bool write_text(DWORD which, std::string_view cp437);
+
+// voltara.exe given arguments: --help, --version or a refusal, answered as
+// the terminal's program answers them, on a console or to a pipe or a
+// file; the status to end with.
+int answer_command_line(int argc, const char* const argv[], std::string_view version);
 
 }  // namespace console::win

@@ -14,11 +14,14 @@
 // Ctrl-C when the game does not come back to a wait, and the closing of the
 // window, after which Windows ends the process within a few seconds. They
 // give the console back from the handler itself, with the same few calls.
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
+#include "console/arguments.hpp"
 #include "console/consola.hpp"
+#include "console/cp437.hpp"
 #include "console/front_end.hpp"
 #include "console/screen.hpp"
 #include "windows/consola_windows.hpp"
@@ -163,12 +166,12 @@ public:
         const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
         DWORD input_mode = 0, output_mode = 0;
         if (!GetConsoleMode(input, &input_mode) || !GetConsoleMode(output, &output_mode)) {
-            std::fputs("voltara: hace falta una consola: la entrada y la salida estandar deben ser una consola.\n",
-                       stderr);
+            write_text(STD_ERROR_HANDLE,
+                       "voltara: hace falta una consola: la entrada y la salida est\xa0ndar deben ser una consola.\n");
             return false;
         }
         if (!win::start(input, output, input_mode)) {
-            std::fputs("voltara: no se pudo preparar la consola.\n", stderr);
+            write_text(STD_ERROR_HANDLE, "voltara: no se pudo preparar la consola.\n");
             return false;
         }
         return true;
@@ -213,6 +216,45 @@ bool quit_requested(DWORD& type) {
 int run_in_console(const std::function<void()>& game) {
     ConsolePlatform platform;
     return run_guarded(platform, game);
+}
+
+bool write_text(DWORD which, std::string_view cp437) {
+    const HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        // ASCII as itself (a line break stays one), every other glyph of the
+        // code page as its one UTF-16 unit.
+        std::wstring text;
+        for (const char ch : cp437) {
+            const auto byte = static_cast<std::uint8_t>(ch);
+            text += static_cast<wchar_t>(byte < 0x80 ? char32_t{byte} : cp437_unicode(byte));
+        }
+        const wchar_t* at = text.data();
+        for (DWORD left = static_cast<DWORD>(text.size()); left > 0;) {
+            DWORD done = 0;
+            if (!WriteConsoleW(handle, at, left, &done, nullptr) || done == 0) return false;
+            at += done;
+            left -= done;
+        }
+        return true;
+    }
+    const std::string bytes = in_letters(cp437, GetConsoleOutputCP() == CP_UTF8);
+    const char* at = bytes.data();
+    for (DWORD left = static_cast<DWORD>(bytes.size()); left > 0;) {
+        DWORD done = 0;
+        if (!WriteFile(handle, at, left, &done, nullptr) || done == 0) return false;
+        at += done;
+        left -= done;
+    }
+    return true;
+}
+
+int answer_command_line(int argc, const char* const argv[], std::string_view version) {
+    const ArgumentsAnswer answer = answer_arguments(argc, argv, CommandLine::Windows, version);
+    return give_answer(
+        answer, [](std::string_view text) { return write_text(STD_OUTPUT_HANDLE, text); },
+        [](std::string_view text) { return write_text(STD_ERROR_HANDLE, text); });
 }
 
 }  // namespace console::win

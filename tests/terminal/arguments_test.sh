@@ -19,7 +19,17 @@ run --help
 [[ $(head -n 1 "$WORK/out") == "Uso: voltara [--help | --version]" ]] || fail "--help: $(cat "$WORK/out")"
 grep -q "man 6 voltara" "$WORK/out" || fail "--help does not point to the manual page"
 [[ ! -s $WORK/err ]] || fail "--help wrote to standard error: $(cat "$WORK/err")"
+grep -q "la versión y termina" "$WORK/out" || fail "--help lacks its accents in a UTF-8 locale: $(cat "$WORK/out")"
 note "--help in a pipe: $(wc -l < "$WORK/out") lines, status 0"
+
+# In the C locale the letters are ASCII stand-ins, and every word is still
+# the word it was.
+LC_ALL=C timeout 5 "$VOLTARA" --help < /dev/null 2> "$WORK/err" | cat > "$WORK/out"
+[[ ${PIPESTATUS[0]} == 0 ]] || fail "--help in the C locale: status ${PIPESTATUS[0]}"
+LC_ALL=C grep -q '[^[:print:][:space:]]' "$WORK/out" && fail "--help in the C locale is not ASCII: $(od -c "$WORK/out")"
+grep -q "la version y termina" "$WORK/out" || fail "--help in the C locale: $(cat "$WORK/out")"
+grep -q "campana" "$WORK/out" && fail "--help in the C locale rings a bell: $(cat "$WORK/out")"
+note "--help in the C locale: ASCII, the same words"
 
 run --version
 [[ $status == 0 ]] || fail "--version: status $status"
@@ -38,7 +48,7 @@ for args in --help --version; do
         fi
         status=$?
         [[ $status == 1 ]] || fail "$args to a $to output: status $status, expected 1"
-        [[ $(cat "$WORK/err") == "voltara: no se pudo escribir en la salida estandar." ]] ||
+        [[ $(cat "$WORK/err") == "voltara: no se pudo escribir en la salida estándar." ]] ||
             fail "$args to a $to output: '$(cat "$WORK/err")' on standard error"
     done
 done
@@ -75,7 +85,7 @@ on_terminal() {
 on_terminal 0 --help
 grep -q "Uso: voltara" "$WORK/$SESSION.raw" || fail "the recording missed what --help sent"
 wait_for "Uso: voltara [--help | --version]" 2 || fail "no usage on the terminal"
-wait_for "campaña nueva" 2 || fail "the usage lacks its Spanish letters in a UTF-8 locale"
+wait_for "la versión y termina" 2 || fail "the usage lacks its Spanish letters in a UTF-8 locale"
 expect_quiet
 note "--help on a terminal: the text and nothing else"
 

@@ -2,16 +2,21 @@
 // and files named by a hash of their content, all named by the page or its
 // manifest and nothing else; the page's content security policy is in force
 // and the game loads and plays under it with no violation; the manifest
-// has a name, colours and icons that load; after one visit the page
-// reaches the title with the host gone.
+// has a name, colours and icons that load; the guide's panel shows the
+// game's version, the one project() in the top CMakeLists.txt gives; after
+// one visit the page reaches the title with the host gone.
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { deadline, launch, openPage, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
 
 const dir = process.env.VOLTARA_WEB_PAGE;
+// The version as the one place that holds it says.
+const VERSION = /^project\(voltara VERSION ([^ )]+)/m.exec(
+  fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '../../CMakeLists.txt'), 'utf8'))[1];
 const TITLE = (s) => s.includes('<\\____');
 
 test('the files a host serves', () => {
@@ -40,6 +45,9 @@ test('the files a host serves', () => {
   // The program's download starts from the page, not from its script.
   assert.match(html, /<link rel="preload" href="voltara\.[0-9a-f]{12}\.wasm" as="fetch"/);
   assert.ok(!/<script>|<style|\sstyle="|\son[a-z]+="/.test(html), 'inline script or style in the page');
+  // The version is written in at build time.
+  assert.ok(html.includes(`<p id="version">Voltara, versi&oacute;n ${VERSION}</p>`), 'the page lacks its version');
+  assert.ok(!html.includes('<!-- VERSION -->'), 'the place for the version left empty');
 });
 
 test('the page under its policy, its manifest, and offline', async (t) => {
@@ -113,6 +121,29 @@ test('the page under its policy, its manifest, and offline', async (t) => {
       const cdp = await page.createCDPSession();
       const { errors } = await cdp.send('Page.getAppManifest');
       assert.deepEqual(errors, [], 'the browser finds fault with the manifest');
+    });
+
+    await t.test("the guide's panel shows the game's version", async () => {
+      assert.equal(await page.$eval('#version', (e) => e.textContent), `Voltara, versi\u00f3n ${VERSION}`);
+      await page.click('#guia-abrir');
+      await page.waitForFunction(() => !document.getElementById('guia').hidden, { timeout: 5000 });
+      // At the panel's foot: scrolled to, it is there to be read, not under
+      // anything else.
+      const seen = await page.$eval('#version', (e) => {
+        e.scrollIntoView({ block: 'end' });
+        const r = e.getBoundingClientRect();
+        const there = document.elementFromPoint(r.left + 5, r.top + r.height / 2);
+        return {
+          size: r.width > 0 && r.height > 0,
+          // Scrolled by whole pixels: within one of the window's edge.
+          inView: r.top >= 0 && r.bottom <= window.innerHeight + 1,
+          onTop: there === e || e.contains(there),
+          last: e.parentElement.lastElementChild === e,
+        };
+      });
+      assert.deepEqual(seen, { size: true, inView: true, onTop: true, last: true });
+      await page.click('#guia-cerrar');
+      await page.waitForFunction(() => document.getElementById('guia').hidden, { timeout: 5000 });
     });
 
     await t.test('after one visit, a reload with the host gone reaches the title', async () => {
