@@ -17,6 +17,12 @@ archive="$DIST/$SOURCE_ARCHIVE"
 [ -f "$archive" ] || fail "no $archive"
 prefix="voltara-${VERSION}"
 
+# First, whether this is the archive of this commit at all.
+filled=$(tar -xzOf "$archive" "$prefix/packaging/commit") || fail "no $prefix/packaging/commit in $archive"
+[[ $filled == "$SRC_TIME $SRC_COMMIT" ]] ||
+  fail "packaging/commit in $archive holds '$filled', not this commit's time and hash, '$SRC_TIME $SRC_COMMIT':"\
+" a release of another commit (scripts/release.sh remakes it), or not filled in by git archive (.gitattributes)"
+
 clone="$WORK/clone/voltara"
 git clone -q "$SRC" "$clone"
 git -C "$clone" checkout -q --detach "$SRC_COMMIT"
@@ -55,8 +61,6 @@ tree="$WORK/unpacked/$prefix"
 diff -r -q -x .git "$clone" "$tree" >"$WORK/contents.diff" || true
 [[ $(cat "$WORK/contents.diff") == "Files $clone/packaging/commit and $tree/packaging/commit differ" ]] ||
   fail "the files of $archive are not the commit's:"$'\n'"$(cat "$WORK/contents.diff")"
-[[ $(cat "$tree/packaging/commit") == "$SRC_TIME $SRC_COMMIT" ]] ||
-  fail "packaging/commit in $archive holds '$(cat "$tree/packaging/commit")', not '$SRC_TIME $SRC_COMMIT'"
 note "its files are the commit's, and packaging/commit holds '$SRC_TIME $SRC_COMMIT'"
 
 # The time every script stamps with, from the work tree and from the
