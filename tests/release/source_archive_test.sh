@@ -19,9 +19,10 @@ prefix="voltara-${VERSION}"
 
 # First, whether this is the archive of this commit at all.
 filled=$(tar -xzOf "$archive" "$prefix/packaging/commit") || fail "no $prefix/packaging/commit in $archive"
-[[ $filled == "$SRC_TIME $SRC_COMMIT" ]] ||
-  fail "packaging/commit in $archive holds '$filled', not this commit's time and hash, '$SRC_TIME $SRC_COMMIT':"\
-" a release of another commit (scripts/release.sh remakes it), or not filled in by git archive (.gitattributes)"
+[[ $filled == "$SRC_TIME $SRC_COMMIT" ]] || {
+  echo "packaging/commit in $archive holds '$filled', not this commit's time and hash, '$SRC_TIME $SRC_COMMIT':" >&2
+  fail "a release of another commit (scripts/release.sh remakes it), or not filled in by git archive (.gitattributes)"
+}
 
 clone="$WORK/clone/voltara"
 git clone -q "$SRC" "$clone"
