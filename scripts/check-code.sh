@@ -9,7 +9,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: bash scripts/check-code.sh BUILD_DIR}
 
-mapfile -t all < <(git ls-files '*.cpp' '*.hpp')
+# sources PATTERN...: the source files that match (a * crosses folders, as
+# in git's pathspecs): git's list in a work tree; in a source archive, with
+# no git, every file there but the builds'.
+source scripts/commit.sh
+sources() {
+  if [ "$git_tree" = yes ]; then
+    git ls-files "$@"
+  else
+    local match=(-false) pattern
+    for pattern in "$@"; do match+=(-o -path "./$pattern"); done
+    find . \( -path ./build -o -path ./tests/web/node_modules \) -prune -o -type f \( "${match[@]}" \) -print |
+      sed 's|^\./||' | LC_ALL=C sort
+  fi
+}
+
+mapfile -t all < <(sources '*.cpp' '*.hpp')
 unformatted=()
 for f in "${all[@]}"; do
   clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
@@ -21,8 +36,8 @@ if ((${#unformatted[@]})); then
 fi
 echo "format: ${#all[@]} files formatted"
 
-mapfile -t tidy < <(git ls-files 'src/console/*.cpp' 'src/campaign/*.cpp' 'src/flight/*.cpp' \
-                                 'src/flow/*.cpp' 'src/terminal/*.cpp')
+mapfile -t tidy < <(sources 'src/console/*.cpp' 'src/campaign/*.cpp' 'src/flight/*.cpp' \
+                             'src/flow/*.cpp' 'src/terminal/*.cpp')
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! printf '%s\n' "${tidy[@]}" |

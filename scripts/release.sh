@@ -9,15 +9,27 @@
 # any time (reproducible.sh: every time stamp is the commit's). It builds
 # in the usual build folders and only rebuilds what has changed, so after
 # the other scripts it mostly packs.
+#
+# In the unpacked source archive, where there is no git, it makes the same
+# package, zip and page archive as from the commit's work tree, byte for
+# byte; the source archive it cannot make there (there is no commit to
+# archive: the archive is the one it came from), so it leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh git
+source scripts/commit.sh
 
-# A release is one commit: a change that is not committed would be in the
-# builds and not in the source archive.
-if [ -n "$(git status --porcelain)" ]; then
-  echo "release.sh: the work tree differs from the commit; commit or stash (git stash -u) first:" >&2
-  git status --short >&2
+if [ "$git_tree" = yes ]; then
+  # A release is one commit: a change that is not committed would be in the
+  # builds and not in the source archive.
+  if [ -n "$(git status --porcelain)" ]; then
+    echo "release.sh: the work tree differs from the commit; commit or stash (git stash -u) first:" >&2
+    git status --short >&2
+    exit 1
+  fi
+elif [ -n "$commit_time" ]; then
+  echo "release.sh: a source archive's tree, without git: the release of commit $commit_hash, without its source archive (that is the archive this tree came from)"
+else
+  echo "release.sh: neither a git work tree nor an unpacked source archive (packaging/commit is not filled in): no commit to make a release of" >&2
   exit 1
 fi
 source scripts/reproducible.sh
@@ -48,13 +60,16 @@ tar -C build -c --format=gnu --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
   --transform="s|^web|voltara-${version}-web|" web |
   tar_gz "$dist/voltara-${version}-web.tar.gz"
 
-# git archive stamps every member with the commit's time; its modes are
-# fixed here, not left to the maintainer's git configuration.
-git -c tar.umask=0022 archive --format=tar --prefix="voltara-${version}/" HEAD |
-  tar_gz "$dist/voltara-${version}.tar.gz"
+# git archive stamps every member with the commit's time and fills in
+# packaging/commit; its modes are fixed here, not left to the maintainer's
+# git configuration.
+if [ "$git_tree" = yes ]; then
+  git -c tar.umask=0022 archive --format=tar --prefix="voltara-${version}/" HEAD |
+    tar_gz "$dist/voltara-${version}.tar.gz"
+fi
 
 (cd "$dist" && sha256sum -- * >SHA256SUMS)
 
 echo
-echo "Release ${version} of commit $(git rev-parse --short HEAD), in ${dist}/:"
+echo "Release ${version} of commit ${commit_hash}, in ${dist}/:"
 (cd "$dist" && stat -c '%10s  %n' -- *)

@@ -2,19 +2,17 @@
 # Sourced, from the top of the source tree, by the scripts that make what a
 # player downloads (package.sh, windows.sh, release.sh): every time stamp they
 # write is the commit's, so that one commit gives the same bytes on any
-# machine, at any path and at any time.
+# machine, at any path and at any time, from a git work tree or from the
+# source archive alike.
 #
 # SOURCE_DATE_EPOCH is the common convention for that time (CPack, gzip,
-# tar and the compilers read it): the commit's time in a git checkout. A
-# source archive has no git, but its files carry the commit's time (git
-# archive stamps them so), so the top CMakeLists.txt's time stands in. A
-# value already in the environment is kept.
+# tar and the compilers read it): the commit's time, as commit.sh finds it.
+# A value already in the environment is kept. A tree that is neither a git
+# work tree nor a source archive (a copy of a work tree without its .git)
+# has no commit: the top CMakeLists.txt's time stands in.
+source scripts/commit.sh
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  if [ -e .git ] && command -v git >/dev/null; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-  else
-    SOURCE_DATE_EPOCH=$(stat -c %Y CMakeLists.txt)
-  fi
+  SOURCE_DATE_EPOCH=${commit_time:-$(stat -c %Y CMakeLists.txt)}
 fi
 export SOURCE_DATE_EPOCH
 # Zip stores local times, sorting follows the locale and new files' modes

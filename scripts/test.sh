@@ -5,7 +5,8 @@
 # build as a clang project of its own; CTest runs it like the rest), the
 # install and the Debian package made from the release build, the web page
 # in headless Chromium, the Windows build under wine, and the release
-# (release.sh) made again from nothing in another clone, byte for byte.
+# (release.sh) made again from nothing from its source archive, byte for
+# byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The play and package commands' packages, and the test tools; groff,
@@ -41,13 +42,19 @@ bash scripts/test-windows.sh
 
 # The release, from the builds above (release.sh only packs what is already
 # built, and relinks the page into a clean folder); the release tests make
-# it again from nothing in another clone and compare. Only a committed tree
-# makes a release: with changes not committed, those tests are skipped.
-if [ -z "$(git status --porcelain)" ]; then
-  bash scripts/release.sh
-else
+# it again from nothing from the source archive and compare. A release is
+# one commit: a git work tree makes it only when all is committed, an
+# unpacked source archive (a fixed tree, with no git) always. Otherwise
+# there is no release folder, and the release tests are skipped.
+source scripts/commit.sh
+if [ "$git_tree" = yes ] && [ -n "$(git status --porcelain)" ]; then
   echo "Changes not committed: no release folder, and the release tests are skipped."
   rm -rf build/dist
+elif [ -z "$commit_time" ]; then
+  echo "Neither a git work tree nor a source archive: no release folder, and the release tests are skipped."
+  rm -rf build/dist
+else
+  bash scripts/release.sh
 fi
 
 # Last, so that its summary closes the run.
