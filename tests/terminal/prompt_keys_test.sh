@@ -38,6 +38,20 @@ after_keys "lone Escape" "RECLUTAS 5" lone_escape
 after_keys "F5" 'No tienes suficiente $' keys F5
 after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$SESSION" -H 1b 5b 39 39 7e
 
+# An Escape that ended what came is the Escape key, alone: after a pause,
+# "O2" or "[2" is text (no sequence begun before the pause takes it), and
+# the game goes on.
+for typed in O2 "[2"; do
+    keys Escape
+    sleep 0.3
+    tm send-keys -t "$SESSION" -l "$typed"
+    wait_until 1 prompt_is "   $typed" || fail "Escape, a pause, $typed: the prompt reads '$(prompt_line)'"
+    keys BSpace BSpace
+    wait_until 1 prompt_is "" || fail "Escape, a pause, $typed: Backspace did not empty the prompt"
+    kill -0 "$(game_pid)" 2> /dev/null || fail "Escape, a pause, $typed: the game ended"
+done
+note "Escape, a pause, O2 or [2: typed as such, the game on"
+
 # Letters beyond ASCII are text: echoed as their glyph, and not a number,
 # so the choice stays 2 (the bond refused again); the menu comes back.
 wait_for " Elegir opci" 2 || fail "no menu"
