@@ -7,12 +7,12 @@
 // The bytes come in reads, cut where the input says, as a terminal's bytes
 // come with pauses between them: a sequence may be cut by the escape delay,
 // and an Escape may end a read. The codes must be exactly those of an
-// independent decoding (expected_codes): curses' keys taken as curses takes
-// them (its own table of key strings, key_defined, within one read), the
-// rest of each read as bytes, skipped, or put together into characters.
-// And whatever came before, what follows arrives: a last read, "\x18\x18\x18~#",
-// ends anything left open (a control byte ends a sequence or string, three
-// bytes end a mouse report), and the codes end with "~#".
+// independent decoding (Expected): curses' keys taken as curses takes them
+// (its own table of key strings, key_defined, within one read), the rest of
+// each read as bytes, skipped, or put together into characters. And
+// whatever came before, what follows arrives: a last read of
+// "\x18\x18\x18~#" ends anything left open (a control byte ends a sequence
+// or string, three bytes end a mouse report), and the codes end with "~#".
 //
 // The input: one byte that picks the locale (UTF-8, C, or Latin-1 when the
 // build could make one, VOLTARA_FUZZ_LOCPATH) and the terminal (xterm, whose
@@ -152,11 +152,11 @@ struct Token {
     bool last;
 };
 
-// One read as curses takes it: at each byte, the longest run of bytes that
-// is a prefix of its keys' strings; a whole key string is that key, and a
-// run that ends short of one (the read ended: the escape delay passed)
-// gives its first byte alone. Its mouse key stands for the mouse key's
-// bytes, as the game takes it.
+// One read as curses takes it: from each byte, bytes are taken while they
+// begin one of its keys' strings; a whole key string is that key, and a run
+// that is none (or that the read cut short: the escape delay passed) gives
+// its first byte alone, and the next byte starts afresh. Its mouse key
+// stands for the mouse key's bytes, as the game takes it.
 void curses_tokens(std::vector<Token>& out, const std::uint8_t* s, std::size_t n, const std::string& mouse_head) {
     std::vector<Token> read;
     for (std::size_t at = 0; at < n;) {

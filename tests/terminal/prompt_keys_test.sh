@@ -2,7 +2,7 @@
 # lone Escape, a function key, or an escape sequence curses does not know,
 # the digits typed next are the whole entry and act at once. Letters beyond
 # ASCII are text. At a message that waits for a key, an unknown escape
-# sequence is no key.
+# sequence, a string or a mouse report is no key.
 source "$(dirname "$0")/lib.sh"
 
 start_game 80 25 LANG=C.UTF-8
@@ -68,10 +68,14 @@ choose 5
 wait_for "Presione una tecla para continuar . . ." 7 || fail "no farewell message"
 keys -H 1b 5b 39 39 7e
 keys -H 1b 4f 7a
+# Nor is a string (a title ended by BEL, a DCS answer) or a mouse report.
+keys -H 1b 5d 30 3b 68 6f 6c 61 07
+keys -H 1b 50 31 24 72 30 6d 1b 5c
+keys -H 1b 5b 4d 20 21 21
 sleep 0.5
-[[ -e $(records)/status ]] && fail "an unknown escape sequence ended the message that waits for a key"
-on_screen "Presione una tecla para continuar . . ." || fail "an unknown escape sequence ended the message"
+[[ -e $(records)/status ]] && fail "an unknown escape sequence, a string or a mouse report ended the message that waits for a key"
+on_screen "Presione una tecla para continuar . . ." || fail "an unknown escape sequence, a string or a mouse report ended the message"
 keys x
 expect_exit 0
 expect_restored
-note "at the message that waits for a key: unknown sequences pass, a key ends it"
+note "at the message that waits for a key: unknown sequences, strings and mouse reports pass, a key ends it"
