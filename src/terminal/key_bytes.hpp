@@ -10,8 +10,9 @@
 // - a CSI sequence (ESC [, parameters 0x20-0x3F, one final byte 0x40-0x7E,
 //   "@" included) and an SS3 one (ESC O, the same form), where curses knows
 //   no key for it;
-// - an X10 mouse report, ESC [ M and three raw bytes of any value (above
-//   0x7F and no character of the locale among them): counted as bytes;
+// - an X10 mouse report, ESC [ M and three raw bytes of any value (bytes
+//   above 0x7F that make no character of the locale among them): counted
+//   as bytes, not characters;
 // - OSC (ESC ]), DCS (ESC P), APC (ESC _), PM (ESC ^) and SOS (ESC X)
 //   strings, up to their terminator, BEL or ST (ESC \).
 // Escape sequences and terminators are ASCII, so they are told apart here,
@@ -42,12 +43,15 @@
 // follows: a sequence or string whose body (what comes between its
 // introducer and its final byte or terminator) would pass kLongestSequence
 // bytes is given up, and the byte past the bound and what follows count
-// again. A control byte (C0 but BEL and ESC, DEL) or any byte above 0x7F
-// inside a CSI or SS3 sequence, and a control byte inside a string, was no
-// part of what a terminal sends (a stray Alt+[ or Alt+] typed, say): it
-// ends the sequence or string and counts as itself. A key curses decoded
-// ends one too, but in a mouse report, where it stands for one of the
-// report's bytes (curses reads DEL, a coordinate of 94, as Backspace).
+// again. Inside a CSI or SS3 sequence a byte that is neither a parameter
+// nor a final byte (a control, a byte above 0x7F), and inside a string a
+// control other than its terminators (C0, DEL, an 8-bit control where
+// those count), ends it and is taken afresh: an Escape begins anew, the
+// rest counts as itself. No terminal puts them there; they come after a
+// stray Alt+[ or Alt+] typed, whose sequence then takes the keys after it
+// only up to the next control key (Enter, Backspace). A key curses decoded
+// ends a sequence too, but in a mouse report, where it stands for one of
+// the report's bytes (curses reads DEL, a coordinate of 94, as Backspace).
 #include <cwchar>
 #include <deque>
 
