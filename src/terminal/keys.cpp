@@ -10,6 +10,20 @@
 
 namespace console::terminal {
 
+namespace {
+
+// The bytes curses takes for KEY_MOUSE: the terminal's kmous, ESC [ M (an
+// X10 report's head) where it has none.
+const char* mouse_head() {
+    const char* head = tigetstr(const_cast<char*>("kmous"));
+    // Curses' own answer for a capability that is not a string.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    if (head == nullptr || head == reinterpret_cast<char*>(-1) || *head == '\0') return "\x1b[M";
+    return head;
+}
+
+}  // namespace
+
 struct TerminalKeys::Impl {
     // Curses reads through a pad: reading through a window would first
     // refresh it if touched, and a poll must never draw.
@@ -51,11 +65,13 @@ bool TerminalKeys::drop_typed(bool hung_up) {
 void TerminalKeys::drain() {
     Impl& m = *impl_;
     bool got = false;
-    m.bytes.burst();
     for (;;) {
         errno = 0;
         const int key = wgetch(m.pad);
         if (key == ERR) {
+            // Nothing more came within curses' escape delay: an Escape that
+            // ended what came is a key of its own.
+            m.bytes.end_of_read();
             // Woken for input that was not there: the terminal may be gone.
             if (!got && errno != EINTR && terminal_.input_gone()) m.ended = true;
             return;
@@ -63,6 +79,10 @@ void TerminalKeys::drain() {
         got = true;
         if (key >= 0 && key <= 0xFF) {
             m.bytes.byte(static_cast<unsigned char>(key));
+        } else if (key == KEY_MOUSE) {
+            // Curses took the head of a mouse report for a key (its
+            // terminal's kmous); the report's bytes follow.
+            m.bytes.sequence_head(mouse_head());
         } else {
             m.bytes.function_key(decode_key(key, true));
         }

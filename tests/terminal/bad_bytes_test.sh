@@ -2,7 +2,9 @@
 # each is dropped, and the key typed next counts, at a number prompt and in
 # flight. A paste with such a byte in its middle arrives whole but for it.
 # The same in the C locale, where every byte above 7F is no character, and
-# in a Latin-1 locale, where every byte is one.
+# in a Latin-1 locale, where every byte is one. Nor does what a terminal
+# sends by itself (strings, mouse reports), in one burst or cut by a pause,
+# type anything.
 source "$(dirname "$0")/lib.sh"
 
 # In UTF-8: a byte that never begins a character, a continuation byte
@@ -28,6 +30,10 @@ fi
 SESSION=prompt start_game 80 25 LANG=C.UTF-8
 SESSION=flight start_game 80 25 LANG=C.UTF-8
 SESSION=ascii start_game 80 25 LC_ALL=C
+# xterm's description names a mouse key (kmous) that is no X10 report's
+# head, so there curses hands a report over as bytes; under tmux's own it
+# takes ESC [ M for its mouse key, and the report's bytes follow.
+SESSION=xterm start_game 80 25 LANG=C.UTF-8 TERM=xterm
 
 prompt_is() { [[ $(prompt_line) == "$1" ]]; }
 
@@ -120,7 +126,67 @@ if [[ -n $latin1 ]]; then
     note "Latin-1: F1 is ñ, 80 dropped, a UTF-8 ñ is two characters"
 fi
 
-for s in prompt flight ascii ${latin1:+latin}; do
+# What a terminal sends by itself is no text, whole: strings, ended by BEL
+# or by ST, with digits in them; X10 mouse reports, whose three bytes may be
+# digits or bytes of no character; a CSI sequence that ends in "@".
+sent_alone=(
+    "1b 5d 30 3b 68 6f 6c 61 07"  # OSC 0;hola BEL: a title
+    "1b 5d 32 3b 31 32 1b 5c"     # OSC 2;12 ST
+    "1b 50 31 24 72 30 6d 1b 5c"  # DCS 1$r0m ST: an answer to DECRQSS
+    "1b 5f 47 31 1b 5c"           # APC G1 ST
+    "1b 5e 31 1b 5c"              # PM 1 ST
+    "1b 58 31 1b 5c"              # SOS 1 ST
+    "1b 5b 4d 30 35 32"           # a Ctrl-click at column 20, row 17
+    "1b 5b 4d 20 80 ff"           # a click at column 95, row 222
+    "1b 5b 4d 23 c8 b5"           # a release whose two bytes make a UTF-8 character
+    "1b 5b 35 40"                 # ESC [ 5 @
+)
+prompt_holds() { wait_until 1 prompt_is "$1" || fail "$2: the prompt reads '$(prompt_line)', not '$1'"; }
+# cut_then_2 WHAT HEAD TAIL: HEAD, a pause longer than the escape delay,
+# TAIL, then "2": only the 2 is typed.
+cut_then_2() {
+    local what=$1 head=$2 tail=$3
+    # shellcheck disable=SC2086
+    keys -H $head
+    sleep 0.2
+    # shellcheck disable=SC2086
+    keys -H $tail
+    tm send-keys -t "$SESSION" -l 2
+    prompt_holds "   2" "$what cut by a pause"
+    keys BSpace
+    prompt_holds "" "$what cut by a pause, then Backspace"
+}
+for s in prompt xterm; do
+    SESSION=$s
+    [[ $s == xterm ]] && reach_main_menu
+    for sent in "${sent_alone[@]}"; do
+        bad_then_2 "$sent" "   2"
+    done
+    # In one burst with the digit after it.
+    keys -H 1b 5b 35 40 32
+    prompt_holds "   2" "ESC [ 5 @ 2 in one burst"
+    keys -H 1b 5d 30 3b 31 07 33
+    prompt_holds "   23" "an OSC then 3 in one burst"
+    keys BSpace BSpace
+    prompt_holds "" "Backspace after the bursts"
+    cut_then_2 "an OSC" "1b 5d 30 3b 31" "32 33 07"
+    cut_then_2 "an OSC's ST" "1b 5d 30 3b 31 1b" "5c"
+    cut_then_2 "a DCS" "1b 50 31 24" "72 30 6d 1b 5c"
+    cut_then_2 "a mouse report" "1b 5b 4d" "30 35 32"
+    cut_then_2 "a CSI sequence" "1b 5b 31 3b" "35 40"
+    note "$s: strings, mouse reports and ESC [ 5 @, alone or cut by a pause: nothing typed, the 2 after them arrives"
+done
+SESSION=ascii bad_then_2 "1b 5b 4d 20 e3 ff" "   2"
+SESSION=ascii bad_then_2 "1b 5d 32 3b c3 b1 07" "   2"
+note "C locale: a mouse report with bytes above 7F, an OSC with UTF-8 in it: nothing typed"
+if [[ -n $latin1 ]]; then
+    # Latin-1's own C1 controls: 8-bit OSC ... ST, and CSI.
+    SESSION=latin bad_then_2 "9d 30 3b 31 32 9c" "   2"
+    SESSION=latin bad_then_2 "9b 35 7e" "   2"
+    note "Latin-1: 8-bit OSC and CSI: nothing typed"
+fi
+
+for s in prompt flight ascii xterm ${latin1:+latin}; do
     kill -TERM "$(SESSION=$s game_pid)"
     SESSION=$s expect_signal TERM
     SESSION=$s expect_restored

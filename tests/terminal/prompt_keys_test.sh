@@ -2,7 +2,7 @@
 # lone Escape, a function key, or an escape sequence curses does not know,
 # the digits typed next are the whole entry and act at once. Letters beyond
 # ASCII are text. At a message that waits for a key, an unknown escape
-# sequence is no key.
+# sequence, a string or a mouse report is no key.
 source "$(dirname "$0")/lib.sh"
 
 start_game 80 25 LANG=C.UTF-8
@@ -38,6 +38,20 @@ after_keys "lone Escape" "RECLUTAS 5" lone_escape
 after_keys "F5" 'No tienes suficiente $' keys F5
 after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$SESSION" -H 1b 5b 39 39 7e
 
+# An Escape that ended what came is the Escape key, alone: after a pause,
+# "O2" or "[2" is text (no sequence begun before the pause takes it), and
+# the game goes on.
+for typed in O2 "[2"; do
+    keys Escape
+    sleep 0.3
+    tm send-keys -t "$SESSION" -l "$typed"
+    wait_until 1 prompt_is "   $typed" || fail "Escape, a pause, $typed: the prompt reads '$(prompt_line)'"
+    keys BSpace BSpace
+    wait_until 1 prompt_is "" || fail "Escape, a pause, $typed: Backspace did not empty the prompt"
+    kill -0 "$(game_pid)" 2> /dev/null || fail "Escape, a pause, $typed: the game ended"
+done
+note "Escape, a pause, O2 or [2: typed as such, the game on"
+
 # Letters beyond ASCII are text: echoed as their glyph, and not a number,
 # so the choice stays 2 (the bond refused again); the menu comes back.
 wait_for " Elegir opci" 2 || fail "no menu"
@@ -54,10 +68,14 @@ choose 5
 wait_for "Presione una tecla para continuar . . ." 7 || fail "no farewell message"
 keys -H 1b 5b 39 39 7e
 keys -H 1b 4f 7a
+# Nor is a string (a title ended by BEL, a DCS answer) or a mouse report.
+keys -H 1b 5d 30 3b 68 6f 6c 61 07
+keys -H 1b 50 31 24 72 30 6d 1b 5c
+keys -H 1b 5b 4d 20 21 21
 sleep 0.5
-[[ -e $(records)/status ]] && fail "an unknown escape sequence ended the message that waits for a key"
-on_screen "Presione una tecla para continuar . . ." || fail "an unknown escape sequence ended the message"
+[[ -e $(records)/status ]] && fail "an unknown escape sequence, a string or a mouse report ended the message that waits for a key"
+on_screen "Presione una tecla para continuar . . ." || fail "an unknown escape sequence, a string or a mouse report ended the message"
 keys x
 expect_exit 0
 expect_restored
-note "at the message that waits for a key: unknown sequences pass, a key ends it"
+note "at the message that waits for a key: unknown sequences, strings and mouse reports pass, a key ends it"
