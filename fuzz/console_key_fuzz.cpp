@@ -21,12 +21,17 @@ namespace vk = console::win::vk;
 
 struct Extended {
     std::uint16_t virtual_key;
+    int prefix;
     int code;
 };
-// Written out apart from the table: the codes _getch gave.
+// Written out apart from the table: the codes _getch gave, F1 to F10 after
+// a 0 and the rest after 224.
 constexpr Extended kExtended[] = {
-    {vk::kLeft, 75}, {vk::kRight, 77}, {vk::kUp, 72},   {vk::kDown, 80},   {vk::kHome, 71},
-    {vk::kEnd, 79},  {vk::kPrior, 73}, {vk::kNext, 81}, {vk::kInsert, 82}, {vk::kDelete, 83},
+    {vk::kLeft, 224, 75}, {vk::kRight, 224, 77}, {vk::kUp, 224, 72},   {vk::kDown, 224, 80},   {vk::kHome, 224, 71},
+    {vk::kEnd, 224, 79},  {vk::kPrior, 224, 73}, {vk::kNext, 224, 81}, {vk::kInsert, 224, 82}, {vk::kDelete, 224, 83},
+    {0x70, 0, 59},        {0x71, 0, 60},         {0x72, 0, 61},        {0x73, 0, 62},          {0x74, 0, 63},
+    {0x75, 0, 64},        {0x76, 0, 65},         {0x77, 0, 66},        {0x78, 0, 67},          {0x79, 0, 68},
+    {0x7A, 224, 133},     {0x7B, 224, 134},
 };
 
 }  // namespace
@@ -44,18 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(k.count >= 0 && k.count <= 2);
         for (int i = 0; i < k.count; ++i) {
             const int code = k.codes[static_cast<std::size_t>(i)];
-            check(code > 0 && code <= 255);
+            // 0 only as the prefix of F1 to F10.
+            check(code >= 0 && code <= 255 && (code > 0 || (i == 0 && k.count == 2)));
         }
         if (!down) {
             check(k.count == 0);
             continue;
         }
-        int extended = -1;
+        const Extended* extended = nullptr;
         for (const Extended& e : kExtended) {
-            if (e.virtual_key == virtual_key) extended = e.code;
+            if (e.virtual_key == virtual_key) extended = &e;
         }
-        if (extended >= 0) {
-            check(k.count == 2 && k.codes[0] == console::kKeyPrefix && k.codes[1] == extended);
+        if (extended) {
+            check(k.count == 2 && k.codes[0] == extended->prefix && k.codes[1] == extended->code);
             continue;
         }
         const console::KeyCodes same = console::codes_of_character(static_cast<char32_t>(unit));

@@ -45,11 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int code = k.codes[static_cast<std::size_t>(i)];
             check(code >= 0 && code <= 255);
         }
-        // Two codes only for an extended key, and then always the prefix.
+        // Two codes only for an extended key, and then always a prefix:
+        // 0 for F1 to F10 (59 to 68), 224 for the rest.
         if (k.count == 2) {
             check(function_key);
-            check(k.codes[0] == console::kKeyPrefix);
-            check(k.codes[1] != console::kKeyPrefix && k.codes[1] > 0);
+            if (k.codes[0] == 0) {
+                check(key >= KEY_F(1) && key <= KEY_F(10) && k.codes[1] == 59 + key - KEY_F(1));
+            } else {
+                check(k.codes[0] == console::kKeyPrefix);
+                check(k.codes[1] != console::kKeyPrefix && k.codes[1] > 0);
+            }
         }
         if (function_key) {
             for (const Arrow& a : kArrows) {
