@@ -109,7 +109,7 @@ void BM_RenderSortie(benchmark::State& state) {
         console::Screen screen;
         console::ScriptedKeys keys;
         console::VirtualClock clock;
-        console::terminal::CursesRenderer renderer(term);
+        console::terminal::CursesRenderer renderer(term, fileno(out));
         MeteredRenderer metered(renderer);
         console::install({&screen, &metered, &keys, &clock});
 

@@ -81,7 +81,7 @@ Rig& rig() {
         // rest of a sequence would change nothing.
         set_escdelay(0);
         made->renderer =
-            std::make_unique<console::terminal::CursesRenderer>(made->term, console::terminal::Glyphs::Unicode);
+            std::make_unique<console::terminal::CursesRenderer>(made->term, fileno(out), console::terminal::Glyphs::Unicode);
         made->terminal = std::make_unique<console::terminal::Terminal>(*made->renderer, made->pipe_fds[0]);
         return made;
     }();

@@ -89,6 +89,7 @@ public:
     }
 
     SCREEN* screen = nullptr;
+    int output() const { return fileno(out_); }
 
 private:
     FILE* out_ = nullptr;
@@ -364,7 +365,7 @@ public:
         glyphs_ = expected_glyphs(line_drawing_, utf8);
         curses_.emplace(s.term, rows, cols);
         if (!curses_->screen) return;
-        renderer_.emplace(curses_->screen);
+        renderer_.emplace(curses_->screen, curses_->output());
         set_term(curses_->screen);
         colours_ = has_colors() ? COLORS : 0;
         emu_.emplace(rows, cols, utf8);
