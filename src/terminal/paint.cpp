@@ -18,9 +18,9 @@ namespace {
 constexpr int kNone = std::numeric_limits<int>::max() / 8;
 constexpr int kCols = kColumns;
 
-const char* capability(const char* name) {
+std::string capability(const char* name) {
     char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0' ? nullptr : s;
+    return s == nullptr || s == reinterpret_cast<char*>(-1) ? std::string() : std::string(s);
 }
 
 // What a capability sends: its bytes, padding ($<...>) left out. The
@@ -45,9 +45,19 @@ int length_of(const char* s) {
     return static_cast<int>(bytes.size());
 }
 
-void append(const char* cap, std::string& out) { append_capability(cap, out); }
-void append(const char* cap, int a, std::string& out) { append_capability(tiparm(cap, a), out); }
-void append(const char* cap, int a, int b, std::string& out) { append_capability(tiparm(cap, a, b), out); }
+// A capability, with its parameters, and its cost; an empty one is lacking.
+int length_of(const std::string& cap) { return cap.empty() ? kNone : length_of(cap.c_str()); }
+int length_of(const std::string& cap, int a) { return cap.empty() ? kNone : length_of(tiparm(cap.c_str(), a)); }
+int length_of(const std::string& cap, int a, int b) {
+    return cap.empty() ? kNone : length_of(tiparm(cap.c_str(), a, b));
+}
+void append(const std::string& cap, std::string& out) { append_capability(cap.c_str(), out); }
+void append(const std::string& cap, int a, std::string& out) {
+    if (!cap.empty()) append_capability(tiparm(cap.c_str(), a), out);
+}
+void append(const std::string& cap, int a, int b, std::string& out) {
+    if (!cap.empty()) append_capability(tiparm(cap.c_str(), a, b), out);
+}
 
 int add(int a, int b) { return a >= kNone || b >= kNone ? kNone : a + b; }
 
@@ -98,7 +108,7 @@ Painter::Painter(int model_rows, int term_rows, int term_cols, const std::array<
     cup_cost_.assign(static_cast<std::size_t>(term_rows_) * static_cast<std::size_t>(term_cols_), kNone);
     for (int r = 0; r < term_rows_; ++r) {
         for (int c = 0; c < term_cols_; ++c) {
-            cup_cost_[static_cast<std::size_t>(r * term_cols_ + c)] = cup_ ? length_of(tiparm(cup_, r, c)) : kNone;
+            cup_cost_[static_cast<std::size_t>(r * term_cols_ + c)] = length_of(cup_, r, c);
         }
     }
     const int most = std::max(term_rows_, term_cols_) + 1;
@@ -108,19 +118,19 @@ Painter::Painter(int model_rows, int term_rows, int term_cols, const std::array<
     for (auto& c : counted_cost_) c.assign(static_cast<std::size_t>(most), kNone);
     for (int n = 0; n < most; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        if (hpa_ && n < term_cols_) hpa_cost_[i] = length_of(tiparm(hpa_, n));
-        if (vpa_ && n < term_rows_) vpa_cost_[i] = length_of(tiparm(vpa_, n));
-        if (ech_ && n > 0) ech_cost_[i] = length_of(tiparm(ech_, n));
+        if (n < term_cols_) hpa_cost_[i] = length_of(hpa_, n);
+        if (n < term_rows_) vpa_cost_[i] = length_of(vpa_, n);
+        if (n > 0) ech_cost_[i] = length_of(ech_, n);
         for (std::size_t k = 0; k < 4; ++k) {
-            if (counted_[k] && n > 0) counted_cost_[k][i] = length_of(tiparm(counted_[k], n));
+            if (n > 0) counted_cost_[k][i] = length_of(counted_[k], n);
         }
     }
     for (std::size_t k = 0; k < 4; ++k) one_cost_[k] = length_of(one_[k]);
     csr_cost_.assign(static_cast<std::size_t>(term_rows_ * term_rows_), kNone);
-    if (csr_) {
+    if (!csr_.empty()) {
         for (int a = 0; a < term_rows_; ++a) {
             for (int b = a; b < term_rows_; ++b)
-                csr_cost_[static_cast<std::size_t>(a * term_rows_ + b)] = length_of(tiparm(csr_, a, b));
+                csr_cost_[static_cast<std::size_t>(a * term_rows_ + b)] = length_of(csr_, a, b);
         }
     }
     home_cost_ = length_of(home_);
@@ -207,7 +217,8 @@ void Painter::move(Spot from, Spot to, std::string& out) const {
     case MoveChoice::Cursor:
         break;
     }
-    auto part = [&](MoveChoice::Part p, int here, int there, const char* param, std::size_t back, std::size_t forth) {
+    auto part = [&](MoveChoice::Part p, int here, int there, const std::string& param, std::size_t back,
+                    std::size_t forth) {
         const std::size_t k = there < here ? back : forth;
         const int n = std::abs(there - here);
         switch (p) {

@@ -116,24 +116,12 @@ private:
     std::array<Glyph, 256> glyphs_;
     bool erase_ok_ = false;
 
-    // Capabilities, and what each costs (kNone where the terminal lacks it).
-    const char* cup_ = nullptr;
-    const char* hpa_ = nullptr;
-    const char* vpa_ = nullptr;
-    const char* home_ = nullptr;
-    const char* cr_ = nullptr;
-    std::array<const char*, 4> one_{};      // cub1, cuf1, cuu1, cud1
-    std::array<const char*, 4> counted_{};  // cub, cuf, cuu, cud
-    const char* ech_ = nullptr;
-    const char* el_ = nullptr;
-    const char* el1_ = nullptr;
-    const char* csr_ = nullptr;
-    const char* ri_ = nullptr;
-    const char* ind_ = nullptr;
-    const char* il1_ = nullptr;
-    const char* dl1_ = nullptr;
-    const char* smacs_ = nullptr;
-    const char* rmacs_ = nullptr;
+    // Capabilities (copied: they outlive nothing of curses'), empty where
+    // the terminal lacks one, and what each costs (a huge number then).
+    std::string cup_, hpa_, vpa_, home_, cr_;
+    std::array<std::string, 4> one_;      // cub1, cuf1, cuu1, cud1
+    std::array<std::string, 4> counted_;  // cub, cuf, cuu, cud
+    std::string ech_, el_, el1_, csr_, ri_, ind_, il1_, dl1_, smacs_, rmacs_;
     bool wraps_early_ = false;  // am without xenl: the last cell of a row wraps at once
 
     std::vector<int> cup_cost_;  // term_rows x term_cols
