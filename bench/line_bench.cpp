@@ -335,10 +335,10 @@ Run fly(const std::string& binary, const Options& opt, double rate, const std::s
                 run.failure = std::string("never reached the ") + step.name;
                 return run;
             }
+            run.screen_seconds.push_back(now_s() - start);
             // What is left of this screen arrives before the next key.
             if (step.shows) game.pump(screen, 1.0, rate, [] {});
             run.screens.emplace_back(step.name, game.bytes_read() - before);
-            run.screen_seconds.push_back(now_s() - start);
         }
 
         // The flight: a key every 100 ms; the plane's moves on the screen
@@ -485,7 +485,9 @@ int main(int argc, char** argv) {
                     median(r.bursts), mean(r.bursts), ticks > 0 ? static_cast<double>(r.writes) / ticks : 0,
                     r.shown_ticks_per_s, r.cpu_percent);
     }
-    std::printf("\nThe screens before the flight, bytes (seconds to show on a line of any speed):\n");
+    std::printf(
+        "\nThe screens before the flight, bytes (seconds from the keys to the screen's prompt, the game's own\n"
+        "waits included: the title stays 4 s, the take-off 3.5 s):\n");
     for (std::size_t s = 0; s < fast[0].screens.size(); ++s) {
         std::printf("%-24s", fast[0].screens[s].first.c_str());
         for (std::size_t i = 0; i < binaries.size(); ++i) {
@@ -509,7 +511,7 @@ int main(int argc, char** argv) {
                     r.shown_ticks_per_s, median(r.lags), percentile(r.lags, 0.9),
                     r.lags.empty() ? 0 : *std::max_element(r.lags.begin(), r.lags.end()), r.lags.size(), r.arrows);
     }
-    std::printf("\nThe screens before the flight on that line, seconds to show:\n");
+    std::printf("\nThe screens before the flight on that line, seconds from the keys to the screen's prompt:\n");
     for (std::size_t s = 0; s < slow[0].screens.size(); ++s) {
         std::printf("%-24s", slow[0].screens[s].first.c_str());
         for (std::size_t i = 0; i < binaries.size(); ++i) {
