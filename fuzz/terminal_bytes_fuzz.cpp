@@ -80,8 +80,8 @@ Rig& rig() {
         // Every byte is in the pipe before the first read: waiting for the
         // rest of a sequence would change nothing.
         set_escdelay(0);
-        made->renderer =
-            std::make_unique<console::terminal::CursesRenderer>(made->term, fileno(out), console::terminal::Glyphs::Unicode);
+        made->renderer = std::make_unique<console::terminal::CursesRenderer>(made->term, fileno(out),
+                                                                             console::terminal::Glyphs::Unicode);
         made->terminal = std::make_unique<console::terminal::Terminal>(*made->renderer, made->pipe_fds[0]);
         return made;
     }();

@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -20,7 +21,7 @@ constexpr int kCols = kColumns;
 
 std::string capability(const char* name) {
     char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) ? std::string() : std::string(s);
+    return s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1 ? std::string() : std::string(s);
 }
 
 // What a capability sends: its bytes, padding ($<...>) left out. The
@@ -60,6 +61,11 @@ void append(const std::string& cap, int a, int b, std::string& out) {
 }
 
 int add(int a, int b) { return a >= kNone || b >= kNone ? kNone : a + b; }
+
+// Row r, column c of a table `width` wide, row-major.
+std::size_t cell_index(int r, int c, int width) {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(c);
+}
 
 // Rows top..bottom of a window's cells moved a row down or up, a blank row
 // coming in at the edge they leave, as a scroll does.
@@ -108,7 +114,7 @@ Painter::Painter(int model_rows, int term_rows, int term_cols, const std::array<
     cup_cost_.assign(static_cast<std::size_t>(term_rows_) * static_cast<std::size_t>(term_cols_), kNone);
     for (int r = 0; r < term_rows_; ++r) {
         for (int c = 0; c < term_cols_; ++c) {
-            cup_cost_[static_cast<std::size_t>(r * term_cols_ + c)] = length_of(cup_, r, c);
+            cup_cost_[cell_index(r, c, term_cols_)] = length_of(cup_, r, c);
         }
     }
     const int most = std::max(term_rows_, term_cols_) + 1;
@@ -126,11 +132,10 @@ Painter::Painter(int model_rows, int term_rows, int term_cols, const std::array<
         }
     }
     for (std::size_t k = 0; k < 4; ++k) one_cost_[k] = length_of(one_[k]);
-    csr_cost_.assign(static_cast<std::size_t>(term_rows_ * term_rows_), kNone);
+    csr_cost_.assign(cell_index(term_rows_, 0, term_rows_), kNone);
     if (!csr_.empty()) {
         for (int a = 0; a < term_rows_; ++a) {
-            for (int b = a; b < term_rows_; ++b)
-                csr_cost_[static_cast<std::size_t>(a * term_rows_ + b)] = length_of(csr_, a, b);
+            for (int b = a; b < term_rows_; ++b) csr_cost_[cell_index(a, b, term_rows_)] = length_of(csr_, a, b);
         }
     }
     home_cost_ = length_of(home_);
@@ -150,7 +155,7 @@ Painter::Painter(int model_rows, int term_rows, int term_cols, const std::array<
 int Painter::best_move(Spot from, Spot to, MoveChoice* choice) const {
     MoveChoice best;
     best.to = to;
-    int cost = cup_cost_[static_cast<std::size_t>(to.row * term_cols_ + to.col)];
+    int cost = cup_cost_[cell_index(to.row, to.col, term_cols_)];
     auto consider = [&](MoveChoice::Start start, Spot at, int spent) {
         if (spent >= kNone) return;
         if (at.row == to.row && at.col == to.col && spent < cost) {
@@ -247,7 +252,7 @@ int Painter::run_cost(const std::vector<std::uint8_t>& want, int row, int from, 
     int cost = 0;
     bool drawing = false;
     for (int c = from; c < to; ++c) {
-        const Glyph& g = glyphs_[want[static_cast<std::size_t>(row * kCols + c)]];
+        const Glyph& g = glyphs_[want[cell_index(row, c, kCols)]];
         if (g.line_drawing != drawing) {
             cost = add(cost, drawing ? rmacs_cost_ : smacs_cost_);
             drawing = g.line_drawing;
@@ -280,7 +285,7 @@ Painter::Plan Painter::plan_rows(const std::vector<int>& have, const std::vector
     };
     auto blank = [&](int r, int from, int to) {
         for (int c = from; c < to; ++c) {
-            if (want[static_cast<std::size_t>(r * kCols + c)] != ' ') return false;
+            if (want[cell_index(r, c, kCols)] != ' ') return false;
         }
         return true;
     };
@@ -290,7 +295,7 @@ Painter::Plan Painter::plan_rows(const std::vector<int>& have, const std::vector
     for (int r = 0; r < rows_; ++r) {
         runs.clear();
         for (int c = 0; c < kCols; ++c) {
-            const std::size_t i = static_cast<std::size_t>(r * kCols + c);
+            const std::size_t i = cell_index(r, c, kCols);
             if (have[i] == want[i] || bottom_right_unwritable(r, c)) continue;
             if (!runs.empty() && runs.back().second == c) {
                 ++runs.back().second;
@@ -377,17 +382,16 @@ Painter::Plan Painter::plan_rows(const std::vector<int>& have, const std::vector
 // inserting one; the cheapest way, the cursor's place after it in `after`.
 int Painter::scroll_cost(int top, int bottom, bool down, Spot cursor, std::vector<Step>* steps, Spot* after) const {
     const int full = csr_cost_[static_cast<std::size_t>(term_rows_ - 1)];  // 0..last
-    const int region = csr_cost_[static_cast<std::size_t>(top * term_rows_ + bottom)];
+    const int region = csr_cost_[cell_index(top, bottom, term_rows_)];
     const int edge = down ? top : bottom;
-    int best = add(add(region, full),
-                   add(cup_cost_[static_cast<std::size_t>(edge * term_cols_)], down ? ri_cost_ : ind_cost_));
+    int best = add(add(region, full), add(cup_cost_[cell_index(edge, 0, term_cols_)], down ? ri_cost_ : ind_cost_));
     Spot end{};
     // Delete a line where a row leaves the region and insert one where the
     // blank row comes in; the rows below stay. (Insert and delete leave the
     // cursor's column to the terminal.)
     const int gone = down ? bottom : top;
     const int lines = add(add(move_cost(cursor, Spot{gone, 0}), dl1_cost_),
-                          add(cup_cost_[static_cast<std::size_t>(edge * term_cols_)], il1_cost_));
+                          add(cup_cost_[cell_index(edge, 0, term_cols_)], il1_cost_));
     if (lines < best) best = lines;
     // A region down to the window's last row needs only the one line.
     const bool to_bottom = bottom == term_rows_ - 1;
@@ -420,7 +424,7 @@ int Painter::scroll_cost(int top, int bottom, bool down, Spot cursor, std::vecto
 
 void Painter::emit(const Step& step, const std::vector<std::uint8_t>& want, std::vector<int>& have, Spot& cursor,
                    std::string& out) const {
-    auto cell = [&](int r, int c) -> int& { return have[static_cast<std::size_t>(r * kCols + c)]; };
+    auto cell = [&](int r, int c) -> int& { return have[cell_index(r, c, kCols)]; };
     switch (step.kind) {
     case Step::Move:
         move(cursor, Spot{step.row, step.from}, out);
@@ -429,7 +433,7 @@ void Painter::emit(const Step& step, const std::vector<std::uint8_t>& want, std:
     case Step::Write: {
         bool drawing = false;
         for (int c = step.from; c < step.to; ++c) {
-            const std::uint8_t b = want[static_cast<std::size_t>(step.row * kCols + c)];
+            const std::uint8_t b = want[cell_index(step.row, c, kCols)];
             const Glyph& g = glyphs_[b];
             if (g.line_drawing != drawing) {
                 append(drawing ? rmacs_ : smacs_, out);
@@ -464,12 +468,11 @@ void Painter::emit(const Step& step, const std::vector<std::uint8_t>& want, std:
         const int gone = down ? bottom : top;
         const bool to_bottom = bottom == term_rows_ - 1;
         // The same ways, in the same order, as scroll_cost weighed them.
-        const int region =
-            add(add(csr_cost_[static_cast<std::size_t>(top * term_rows_ + bottom)],
-                    csr_cost_[static_cast<std::size_t>(term_rows_ - 1)]),
-                add(cup_cost_[static_cast<std::size_t>(edge * term_cols_)], down ? ri_cost_ : ind_cost_));
+        const int region = add(
+            add(csr_cost_[cell_index(top, bottom, term_rows_)], csr_cost_[static_cast<std::size_t>(term_rows_ - 1)]),
+            add(cup_cost_[cell_index(edge, 0, term_cols_)], down ? ri_cost_ : ind_cost_));
         const int lines = add(add(move_cost(cursor, Spot{gone, 0}), dl1_cost_),
-                              add(cup_cost_[static_cast<std::size_t>(edge * term_cols_)], il1_cost_));
+                              add(cup_cost_[cell_index(edge, 0, term_cols_)], il1_cost_));
         const int one_line = to_bottom ? add(move_cost(cursor, Spot{top, 0}), down ? il1_cost_ : dl1_cost_) : kNone;
         if (after.known()) {
             move(cursor, after, out);
@@ -516,12 +519,12 @@ std::size_t Painter::paint(std::vector<int>& have, const std::vector<std::uint8_
         std::vector<int> same(static_cast<std::size_t>(rows_)), from_above(same), from_below(same), blank(same);
         for (int r = 0; r < rows_; ++r) {
             for (int c = 0; c < kCols; ++c) {
-                const int w = want[static_cast<std::size_t>(r * kCols + c)];
+                const int w = want[cell_index(r, c, kCols)];
                 auto ri = static_cast<std::size_t>(r);
-                same[ri] += shifted[static_cast<std::size_t>(r * kCols + c)] != w;
+                same[ri] += shifted[cell_index(r, c, kCols)] != w;
                 blank[ri] += w != ' ';
-                if (r > 0) from_above[ri] += shifted[static_cast<std::size_t>((r - 1) * kCols + c)] != w;
-                if (r + 1 < rows_) from_below[ri] += shifted[static_cast<std::size_t>((r + 1) * kCols + c)] != w;
+                if (r > 0) from_above[ri] += shifted[cell_index(r - 1, c, kCols)] != w;
+                if (r + 1 < rows_) from_below[ri] += shifted[cell_index(r + 1, c, kCols)] != w;
             }
         }
         struct Candidate {

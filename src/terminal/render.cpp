@@ -17,6 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <optional>
@@ -151,7 +152,7 @@ constexpr int kUnknown = -1;
 
 const char* capability(const char* name) {
     char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) || *s == '\0' ? nullptr : s;
+    return s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1 || *s == '\0' ? nullptr : s;
 }
 
 // A capability's bytes, padding left out (see paint.cpp).
@@ -336,10 +337,10 @@ CursesRenderer::CursesRenderer(::screen* term, int output, Glyphs glyphs) : impl
         } else if ((m.narrow[b] & A_ALTCHARSET) == 0) {
             m.glyphs[b] = Glyph{std::string(1, static_cast<char>(m.narrow[b] & A_CHARTEXT)), false};
         } else {
-            const char letter = static_cast<char>(m.narrow[b] & 0x7f);
-            const char there = drawn[static_cast<std::size_t>(letter)];
+            const auto letter = static_cast<unsigned char>(m.narrow[b] & 0x7f);
+            const char there = drawn[letter];
             m.glyphs[b] = there != 0 ? Glyph{std::string(1, there), true}
-                                     : Glyph{std::string(1, line_drawing_fallback(letter)), false};
+                                     : Glyph{std::string(1, line_drawing_fallback(static_cast<char>(letter))), false};
         }
     }
 
