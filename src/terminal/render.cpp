@@ -169,6 +169,11 @@ void append(const char* cap, std::string& out) {
     }
 }
 
+// The cursor to a cell (cup: every terminal the game starts on has it).
+void append_move(int row, int col, std::string& out) {
+    if (const char* cup = capability("cup")) append(tiparm(cup, row, col), out);
+}
+
 // Curses' idea of the attributes is set without a byte sent.
 int no_output(SCREEN*, int) { return 0; }
 
@@ -362,7 +367,7 @@ CursesRenderer::~CursesRenderer() {
     Impl& m = *impl_;
     set_term(m.term);
     if (!isendwin() && !(m.at.known() && m.at.row == 0 && m.at.col == 0)) {
-        append(tiparm(capability("cup"), 0, 0), m.out);
+        append_move(0, 0, m.out);
         m.flush();
     }
 }
@@ -393,7 +398,7 @@ void CursesRenderer::show_notice(int rows) {
     const auto lines = lineas(aviso_ventana(rows, width, height), width);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
         const std::u32string& line = lines[static_cast<std::size_t>(i)];
-        append(tiparm(capability("cup"), i, 0), m.out);
+        append_move(i, 0, m.out);
         if (m.unicode) {
             for (char32_t ch : line) m.out += encoded(static_cast<wchar_t>(ch));
         } else {
