@@ -1,17 +1,18 @@
-// What a flight costs the terminal: a whole first sortie drawn by the curses
-// renderer (TERM=xterm-256color, a UTF-8 locale where there is one) on a
-// file, with scripted keys and the virtual clock, so that only drawing is
-// timed. Counters: bytes and write calls sent to the terminal per tick, mean
-// and max, and the time per tick.
+// What a flight costs the terminal: a whole first sortie drawn by the
+// terminal's renderer (TERM=xterm-256color, a UTF-8 locale where there is
+// one) on a file, with scripted keys and the virtual clock, so that only
+// drawing is timed. Counters: bytes and write calls sent to the terminal per
+// tick, mean and max, and the time per tick. (floor_bench sets these bytes
+// beside the fewest a tick can take; line_bench measures the real binary.)
 //
-// Counting writes. This curses (ncurses 6) keeps its own output buffer and
-// empties it with write(2) on the descriptor of the FILE it was given, never
-// through stdio; a FILE made by fopencookie has no descriptor, so curses'
-// output would never reach its cookie. Instead this program counts the
-// write(2) calls made on that one descriptor by interposing write(): curses
-// calls it through the dynamic linker, and the wrapper passes every call on
-// to the kernel unchanged. What it counts is exactly what a terminal would
-// receive, call by call, with curses buffering as it does on a terminal.
+// Counting writes. The renderer writes each frame with write(2) on the
+// descriptor curses writes to, and curses (ncurses 6) empties its own
+// buffer the same way, never through stdio; a FILE made by fopencookie has
+// no descriptor, so their output would never reach its cookie. Instead this
+// program counts the write(2) calls made on that one descriptor by
+// interposing write(): both call it through the dynamic linker, and the
+// wrapper passes every call on to the kernel unchanged. What it counts is
+// exactly what a terminal would receive, call by call.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -96,10 +97,10 @@ void BM_RenderSortie(benchmark::State& state) {
     // the output early whenever input is pending (and /dev/null always is).
     typeahead(-1);
     curs_set(0);
-    // primed: curses has been through one endwin() and refresh. Until then
-    // ncurses 6.4 empties its buffer after every cursor move of an update,
-    // a write(2) each; after, one per update. The game never does this, so
-    // primed:0 is what it sends today and primed:1 what it could.
+    // primed: curses has been through one endwin() and refresh, as run.cpp
+    // has it: until then ncurses 6.4 empties its buffer after every cursor
+    // move of an update of its own. The frames are the renderer's own
+    // writes, one each, so both should count the same.
     if (state.range(1) == 1) {
         doupdate();
         endwin();
@@ -109,7 +110,7 @@ void BM_RenderSortie(benchmark::State& state) {
         console::Screen screen;
         console::ScriptedKeys keys;
         console::VirtualClock clock;
-        console::terminal::CursesRenderer renderer(term);
+        console::terminal::CursesRenderer renderer(term, fileno(out));
         MeteredRenderer metered(renderer);
         console::install({&screen, &metered, &keys, &clock});
 

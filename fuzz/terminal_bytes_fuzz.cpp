@@ -89,7 +89,8 @@ void open_screen(Screen& s, const char* type) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
     check(head != nullptr && head != reinterpret_cast<char*>(-1));
     s.mouse_head = head;
-    s.renderer = std::make_unique<console::terminal::CursesRenderer>(s.term, console::terminal::Glyphs::Unicode);
+    s.renderer =
+        std::make_unique<console::terminal::CursesRenderer>(s.term, fileno(out), console::terminal::Glyphs::Unicode);
     s.terminal = std::make_unique<console::terminal::Terminal>(*s.renderer, s.pipe_fds[0]);
 }
 

@@ -1,10 +1,26 @@
-// The renderer: the screen model shown in curses, cell by cell.
+// The renderer: the screen model shown on the terminal, cell by cell.
+//
+// Curses sets the terminal up, reads its keys and gives it back; the frames
+// are the renderer's own, planned by the painter (paint.hpp) through the
+// terminal's terminfo capabilities and written in one write a frame. Curses
+// never draws, so what it believes of the terminal must stay true for the
+// moments it writes (leaving, stopping, coming back): its attributes are
+// told every change of bold or reverse video (vidputs with no output), the
+// cursor is hidden as far as it knows (run.cpp hides it; the renderer shows
+// it with cnorm only while a number is typed), and the renderer leaves the
+// cursor where curses last put it, the top-left corner, when it goes.
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +30,7 @@
 #include "console/front_end.hpp"
 #include "console/palette.hpp"
 #include "console/screen.hpp"
+#include "terminal/paint.hpp"
 #include "terminal/terminal.hpp"
 
 namespace console::terminal {
@@ -82,82 +99,221 @@ std::vector<std::pair<std::uint8_t, chtype>> line_drawing() {
     // clang-format on
 }
 
+// What curses sends for a line-drawing letter the terminal has no
+// character for: its own ASCII fallback, so that the screen reads the same
+// as a curses program's would.
+char line_drawing_fallback(char letter) {
+    switch (letter) {
+    case 'a':
+        return ':';
+    case 'f':
+        return '\'';
+    case 'g':
+    case 'h':
+    case 'i':
+    case '0':
+        return '#';
+    case 'o':
+        return '~';
+    case 'p':
+    case 'q':
+    case 'r':
+        return '-';
+    case 's':
+        return '_';
+    case 'x':
+        return '|';
+    case 'y':
+    case ',':
+        return '<';
+    case 'z':
+    case '+':
+        return '>';
+    case '{':
+        return '*';
+    case '|':
+        return '!';
+    case '}':
+        return 'f';
+    case '~':
+        return 'o';
+    case '.':
+        return 'v';
+    case '-':
+        return '^';
+    default:  // the diamond, corners, tees and crossings
+        return '+';
+    }
+}
+
 bool utf8_locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 constexpr int kUnknown = -1;
+
+const char* capability(const char* name) {
+    char* s = tigetstr(name);
+    return s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1 || *s == '\0' ? nullptr : s;
+}
+
+// A capability's bytes, padding left out (see paint.cpp).
+void append(const char* cap, std::string& out) {
+    if (cap == nullptr) return;
+    for (const char* p = cap; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            if (const char* end = std::strchr(p, '>')) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+}
+
+// The cursor to a cell (cup: every terminal the game starts on has it).
+void append_move(int row, int col, std::string& out) {
+    if (const char* cup = capability("cup")) append(tiparm(cup, row, col), out);
+}
+
+// Curses' idea of the attributes is set without a byte sent.
+int no_output(SCREEN*, int) { return 0; }
+
+// A character in the locale's encoding; empty if it has none there.
+std::string encoded(wchar_t ch) {
+    char buf[MB_LEN_MAX];
+    std::mbstate_t state{};
+    const std::size_t n = std::wcrtomb(buf, ch, &state);
+    return n == static_cast<std::size_t>(-1) ? std::string() : std::string(buf, n);
+}
+
+// Writes all of a frame, waiting while a full terminal drains. A signal
+// that interrupts it gives the rest up (the caller repaints later): the
+// game must get to act on it, a quit above all.
+bool send(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n > 0) {
+            p += n;
+            left -= static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (::poll(&ready, 1, -1) >= 0) continue;
+        }
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 struct CursesRenderer::Impl {
     SCREEN* term;
+    int output;
     bool unicode;
     std::array<wchar_t, 256> wide{};   // glyph per byte when unicode
     std::array<chtype, 256> narrow{};  // line drawing or stand-in per byte
+    std::array<Glyph, 256> glyphs{};   // what is sent for each byte
 
     bool colours = false;
     bool sixteen = false;
-    int bg = kUnknown, fg = kUnknown;  // console digits now applied
-    short pair = 0;                    // alternates 1, 2: see apply_colour
-    attr_t attrs = A_NORMAL;
+    bool bce = false;
+    int bg = kUnknown, fg = kUnknown;  // console digits of the screen shown
+    attr_t attrs = A_NORMAL;           // bold or reverse that colour needs
 
-    // The model bytes now in curses, row-major, kUnknown where curses may
-    // hold anything else; the next render writes only cells that differ.
+    // The model bytes the terminal shows, row-major, kUnknownCell where it
+    // may show anything else; where the cursor is; whether it shows.
     std::vector<int> shown;
-    bool full = true;       // clear the terminal and redraw every cell
-    bool notice = false;    // the notice, not the model, is on screen
-    int cursor = kUnknown;  // curs_set state last asked for
+    Spot at;
+    int cursor = kUnknown;
+    bool full = true;     // clear the terminal and draw every cell
+    bool notice = false;  // the notice, not the model, is on screen
     BellTally bells;
+    std::optional<Painter> painter;
+    std::string out;  // the frame being made
 
     void set_cursor(int visibility) {
         if (cursor == visibility) return;
-        curs_set(visibility);
+        append(capability(visibility ? "cnorm" : "civis"), out);
         cursor = visibility;
     }
 
-    // Colour is the whole screen's. A change switches to the other of two
-    // colour pairs, so every cell changes attribute and is sent again,
-    // rather than relying on how a terminal treats a redefined pair.
-    void apply_colour(int background, int foreground) {
+    // The screen's colour: the pen, from nothing (sgr0), and what curses
+    // must believe of it so that it resets bold or reverse when it leaves.
+    void set_colour(int background, int foreground) {
         bg = background;
         fg = foreground;
         const PaletteEntry b = palette_entry(background);
         const PaletteEntry f = palette_entry(foreground);
+        append(capability("sgr0"), out);
         if (!colours) {
             // Dark text on a light screen is the terminal's reverse video.
             attrs = b.luma > f.luma ? A_REVERSE : A_NORMAL;
-            return;
-        }
-        attrs = A_NORMAL;
-        short back = b.base, fore = f.base;
-        if (sixteen) {
-            if (b.bright) back = static_cast<short>(back + 8);
-            if (f.bright) fore = static_cast<short>(fore + 8);
-        } else if (f.bright) {
-            attrs = A_BOLD;
-        }
-        if (fore == back) {
-            fore = readable_on(back);
+            if (attrs == A_REVERSE) append(capability("rev"), out);
+        } else {
             attrs = A_NORMAL;
+            short back = b.base, fore = f.base;
+            if (sixteen) {
+                if (b.bright) back = static_cast<short>(back + 8);
+                if (f.bright) fore = static_cast<short>(fore + 8);
+            } else if (f.bright) {
+                attrs = A_BOLD;
+            }
+            if (fore == back) {
+                fore = readable_on(back);
+                attrs = A_NORMAL;
+            }
+            pen(fore, back);
+            if (attrs == A_BOLD) append(capability("bold"), out);
         }
-        pair = pair == 1 ? 2 : 1;
-        init_pair(pair, fore, back);
+        vidputs_sp(term, attrs, no_output);
     }
 
-    void draw(int row, int col, std::uint8_t byte) {
-        if (unicode && wide[byte] != 0) {
-            wchar_t text[2] = {wide[byte], L'\0'};
-            cchar_t cell;
-            setcchar(&cell, text, attrs, pair, nullptr);
-            mvwadd_wch(stdscr, row, col, &cell);
-        } else {
-            mvwaddch(stdscr, row, col, narrow[byte] | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+    // A colour pair as curses sends it: the ANSI capabilities, or the older
+    // ones that number blue before red.
+    void pen(short fore, short back) {
+        const char* setaf = capability("setaf");
+        const char* setab = capability("setab");
+        if (setaf && setab) {
+            append(tiparm(setaf, fore), out);
+            append(tiparm(setab, back), out);
+            return;
         }
+        const auto swapped = [](short c) { return static_cast<short>((c & ~5) | ((c & 1) << 2) | ((c & 4) >> 2)); };
+        if (const char* setf = capability("setf")) append(tiparm(setf, swapped(fore)), out);
+        if (const char* setb = capability("setb")) append(tiparm(setb, swapped(back)), out);
+    }
+
+    // Nothing about the terminal is known any more: the next frame clears
+    // it and draws every cell in its colour.
+    void forget() {
+        full = true;
+        bg = fg = kUnknown;
+        at = Spot{};
+        cursor = kUnknown;
+    }
+
+    void flush() {
+        if (!out.empty() && !send(output, out)) forget();
+        out.clear();
+    }
+
+    // A painter for the terminal's size as it is now.
+    Painter& painter_for(int rows, int height, int width) {
+        if (!painter || painter->model_rows() != rows || painter->term_rows() != height ||
+            painter->term_cols() != width) {
+            painter.emplace(rows, height, width, glyphs);
+        }
+        return *painter;
     }
 };
 
-CursesRenderer::CursesRenderer(::screen* term, Glyphs glyphs) : impl_(std::make_unique<Impl>()) {
+CursesRenderer::CursesRenderer(::screen* term, int output, Glyphs glyphs) : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.term = term;
+    m.output = output;
     set_term(term);
     m.unicode = glyphs == Glyphs::Unicode || (glyphs == Glyphs::FromLocale && utf8_locale());
     for (int b = 0; b < 256; ++b) {
@@ -169,16 +325,52 @@ CursesRenderer::CursesRenderer(::screen* term, Glyphs glyphs) : impl_(std::make_
         m.wide[byte] = wcwidth(glyph) == 1 ? glyph : L'\0';
     }
     for (const auto& [byte, glyph] : line_drawing()) m.narrow[byte] = glyph;
+    // The terminal's line-drawing set: the character it draws for each
+    // letter curses names one by (acsc), shown between smacs and rmacs.
+    std::array<char, 128> drawn{};
+    if (capability("smacs") && capability("rmacs")) {
+        if (const char* acsc = capability("acsc")) {
+            for (const char* p = acsc; p[0] != '\0' && p[1] != '\0'; p += 2) {
+                drawn[static_cast<std::size_t>(p[0] & 0x7f)] = p[1];
+            }
+        }
+    }
+    for (std::size_t b = 0; b < 256; ++b) {
+        std::string bytes = m.unicode && m.wide[b] != 0 ? encoded(m.wide[b]) : std::string();
+        if (!bytes.empty()) {
+            m.glyphs[b] = Glyph{bytes, false};
+        } else if ((m.narrow[b] & A_ALTCHARSET) == 0) {
+            m.glyphs[b] = Glyph{std::string(1, static_cast<char>(m.narrow[b] & A_CHARTEXT)), false};
+        } else {
+            const auto letter = static_cast<unsigned char>(m.narrow[b] & 0x7f);
+            const char there = drawn[letter];
+            m.glyphs[b] = there != 0 ? Glyph{std::string(1, there), true}
+                                     : Glyph{std::string(1, line_drawing_fallback(static_cast<char>(letter))), false};
+        }
+    }
 
-    if (has_colors() && start_color() == OK && COLOR_PAIRS >= 3) {
+    if (has_colors() && start_color() == OK && (capability("setaf") || capability("setf"))) {
         m.colours = true;
         m.sixteen = COLORS >= 16;
     }
+    m.bce = tigetflag("bce") > 0;
+    // Curses' next update must neither move the cursor nor draw: its
+    // screen stays blank, as it believes the terminal's is.
     leaveok(stdscr, TRUE);
     scrollok(stdscr, FALSE);
+    wnoutrefresh(stdscr);
 }
 
-CursesRenderer::~CursesRenderer() = default;
+// The cursor back where curses believes it, so that its goodbye (the last
+// row cleared, the cursor left there) lands where it means to.
+CursesRenderer::~CursesRenderer() {
+    Impl& m = *impl_;
+    set_term(m.term);
+    if (!isendwin() && !(m.at.known() && m.at.row == 0 && m.at.col == 0)) {
+        append_move(0, 0, m.out);
+        m.flush();
+    }
+}
 
 bool CursesRenderer::fits(int rows) const {
     set_term(impl_->term);
@@ -187,31 +379,36 @@ bool CursesRenderer::fits(int rows) const {
     return height >= rows && width >= kColumns;
 }
 
-void CursesRenderer::repaint() { impl_->full = true; }
+void CursesRenderer::repaint() { impl_->forget(); }
 
 void CursesRenderer::show_notice(int rows) {
     Impl& m = *impl_;
     set_term(m.term);
+    // Curses takes the terminal back first if it was given away.
+    if (isendwin()) doupdate();
     int height, width;
     getmaxyx(stdscr, height, width);
-    werase(stdscr);
+    // Light text on black, the terminal's plain pen: whatever the game's
+    // colours, the notice reads.
+    append(capability("sgr0"), m.out);
+    if (m.colours) m.pen(COLOR_WHITE, COLOR_BLACK);
+    vidputs_sp(m.term, A_NORMAL, no_output);
+    m.set_cursor(0);
+    append(capability("clear"), m.out);
     const auto lines = lineas(aviso_ventana(rows, width, height), width);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
         const std::u32string& line = lines[static_cast<std::size_t>(i)];
+        append_move(i, 0, m.out);
         if (m.unicode) {
-            const std::wstring wide(line.begin(), line.end());
-            mvwaddnwstr(stdscr, i, 0, wide.c_str(), width);
+            for (char32_t ch : line) m.out += encoded(static_cast<wchar_t>(ch));
         } else {
-            mvwaddnstr(stdscr, i, 0, en_ascii(line).c_str(), width);
+            m.out += en_ascii(line);
         }
     }
-    leaveok(stdscr, TRUE);
-    m.set_cursor(0);
-    clearok(curscr, TRUE);
-    wnoutrefresh(stdscr);
-    doupdate();
+    m.flush();
+    m.forget();
+    m.cursor = 0;
     m.notice = true;
-    m.full = true;
 }
 
 void CursesRenderer::render(const Screen& screen) {
@@ -221,51 +418,62 @@ void CursesRenderer::render(const Screen& screen) {
 
     // Bells ring even while the notice is up: they are sounds, not cells.
     const bool ring = m.bells.rang(screen);
+    const char* bell = capability("bel");
+    if (bell == nullptr) bell = capability("flash");
 
     if (!fits(rows)) {
         if (!m.notice || m.full) show_notice(rows);
-        if (ring) beep();
+        if (ring) {
+            append(bell, m.out);
+            m.flush();
+        }
         return;
     }
     m.notice = false;
-
-    if (screen.background() != m.bg || screen.foreground() != m.fg) {
-        m.apply_colour(screen.background(), screen.foreground());
-        m.shown.assign(m.shown.size(), kUnknown);
+    // Back from a stop: curses takes the terminal again (its modes, its
+    // screen) before anything is drawn.
+    if (isendwin()) {
+        doupdate();
+        m.forget();
     }
+    int height, width;
+    getmaxyx(stdscr, height, width);
+    Painter& painter = m.painter_for(rows, height, width);
     const std::size_t cells = static_cast<std::size_t>(rows) * kColumns;
-    if (m.full || m.shown.size() != cells) {
-        // Whatever is beyond the model in a larger terminal stays blank.
-        werase(stdscr);
-        clearok(curscr, TRUE);
-        m.shown.assign(cells, kUnknown);
+
+    // The cursor shows only while a number is typed, where it is typed;
+    // hidden before the cells are drawn, so it never flickers across them.
+    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
+    if (!cursor) m.set_cursor(0);
+
+    if (m.full || screen.background() != m.bg || screen.foreground() != m.fg || m.shown.size() != cells) {
+        // A new colour is every cell's: the terminal is cleared in it and
+        // every cell drawn again. Whatever is beyond the model in a larger
+        // terminal stays blank.
+        m.set_colour(screen.background(), screen.foreground());
+        append(capability("clear"), m.out);
+        const bool erase = m.bce && m.attrs != A_REVERSE;
+        m.shown.assign(cells, erase ? ' ' : kUnknownCell);
+        m.at = Spot{0, 0};
         m.full = false;
     }
+    painter.erase_in_colour(m.bce && m.attrs != A_REVERSE);
 
+    std::vector<std::uint8_t> want(cells);
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            const std::uint8_t byte = screen.at(c, r);
-            int& was = m.shown[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)];
-            if (was == byte) continue;
-            m.draw(r, c, byte);
-            was = byte;
-        }
+        for (int c = 0; c < kColumns; ++c)
+            want[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)] = screen.at(c, r);
     }
+    painter.paint(m.shown, want, m.at, m.out, Painter::Search{});
 
-    // The cursor shows only while a number is typed, where it is typed.
-    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
     if (cursor) {
-        leaveok(stdscr, FALSE);
-        wmove(stdscr, screen.cursor_y(), screen.cursor_x());
-    } else {
-        // Hidden before the update, so it never flickers across the cells.
-        leaveok(stdscr, TRUE);
-        m.set_cursor(0);
+        const Spot there{screen.cursor_y(), screen.cursor_x()};
+        painter.move(m.at, there, m.out);
+        m.at = there;
+        m.set_cursor(1);
     }
-    wnoutrefresh(stdscr);
-    doupdate();
-    if (cursor) m.set_cursor(1);
-    if (ring) beep();
+    if (ring) append(bell, m.out);
+    m.flush();
 }
 
 }  // namespace console::terminal

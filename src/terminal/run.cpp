@@ -79,7 +79,7 @@ SCREEN* start_curses() {
 // The game on a started terminal. Everything here that holds curses
 // windows ends before restore() deletes the curses screen.
 void play_on(SCREEN* term, const std::function<void()>& game) {
-    CursesRenderer renderer(term);
+    CursesRenderer renderer(term, STDOUT_FILENO);
     Terminal terminal(renderer, STDIN_FILENO);
 
     // Too small to start: the notice, until the window grows. What is typed

@@ -27,17 +27,20 @@ enum class Glyphs {
     LineDrawing,  // curses line-drawing characters, ASCII stand-ins otherwise
 };
 
-// Shows the model in curses. Built on a curses screen that is already
-// initialised (the real terminal, or one made by newterm on any files), and
-// used while that screen lives.
+// Shows the model on a terminal that curses has set up. Built on a curses
+// screen that is already initialised (the real terminal, or one made by
+// newterm on any files), with the descriptor of the file curses writes to,
+// and used while that screen lives.
 //
-// The model is drawn at the top-left corner, cell by cell; the renderer
-// remembers what it last drew, so a flight tick sends only the cells that
-// changed. A terminal smaller than the model gets a short notice instead, and
-// the whole model again once it is large enough.
+// The model is drawn at the top-left corner. The renderer remembers what the
+// terminal shows and sends, in one write, the fewest bytes it finds that
+// change it into the model (paint.hpp): a flight tick sends only the cells
+// that changed, with no attribute reset. Curses itself never draws. A
+// terminal smaller than the model gets a short notice instead, and the whole
+// model again once it is large enough.
 class CursesRenderer : public Renderer {
 public:
-    explicit CursesRenderer(::screen* term, Glyphs glyphs = Glyphs::FromLocale);
+    CursesRenderer(::screen* term, int output, Glyphs glyphs = Glyphs::FromLocale);
     ~CursesRenderer() override;
     CursesRenderer(const CursesRenderer&) = delete;
     CursesRenderer& operator=(const CursesRenderer&) = delete;

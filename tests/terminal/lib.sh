@@ -53,10 +53,11 @@ trap cleanup EXIT
 screen_text() { tm capture-pane -p -t "$SESSION" 2>/dev/null; }
 
 # Everything a repaint must bring back: every cell with its colours and
-# attributes, the cursor's place and whether it shows.
+# attributes, and the cursor: whether it shows, and where if it does (a
+# hidden cursor stands wherever the last cell written left it).
 screen_state() {
     tm capture-pane -p -e -t "$SESSION" 2>/dev/null
-    tm display-message -p -t "$SESSION" 'cursor #{cursor_x},#{cursor_y} shown #{cursor_flag}' 2>/dev/null
+    tm display-message -p -t "$SESSION" '#{?cursor_flag,cursor #{cursor_x}#,#{cursor_y} shown,cursor hidden}' 2>/dev/null
 }
 
 state_is() { [[ $(screen_state) == "$1" ]]; }

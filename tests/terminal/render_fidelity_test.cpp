@@ -89,6 +89,7 @@ public:
     }
 
     SCREEN* screen = nullptr;
+    int output() const { return fileno(out_); }
 
 private:
     FILE* out_ = nullptr;
@@ -237,20 +238,49 @@ public:
 
     void render(const console::Screen& s) override {
         real_.render(s);
-        emu_.feed(out_.take() + tamper);
+        const std::string bytes = out_.take();
+        emu_.feed(bytes + tamper);
         tamper.clear();
         ++renders;
         compare(s);
+        count_attributes(s, bytes);
     }
 
     long renders = 0;
     long bad_renders = 0;
+    // Frames that set attributes they had no need to: more than one reset,
+    // or any attribute at all in a frame of the same colour as the last.
+    long attribute_waste = 0;
     // Bytes sent to the emulator after the next render's, as if the
     // renderer had sent them: how a test sees that a difference is caught.
     std::string tamper;
     int report_limit = 5;
 
 private:
+    // How the terminal's attributes are set: select graphic rendition
+    // sequences (CSI ... m), sgr0 among them.
+    void count_attributes(const console::Screen& s, const std::string& bytes) {
+        const char* sgr0 = tigetstr("sgr0");
+        int resets = 0, sets = 0;
+        if (sgr0 != nullptr && sgr0 != reinterpret_cast<char*>(-1) && *sgr0 != '\0') {
+            for (std::size_t at = bytes.find(sgr0); at != std::string::npos; at = bytes.find(sgr0, at + 1)) ++resets;
+        }
+        for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+            std::size_t end = at + 2;
+            while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';'))
+                ++end;
+            if (end < bytes.size() && bytes[end] == 'm') ++sets;
+        }
+        const bool same_colour = s.background() == bg_ && s.foreground() == fg_;
+        bg_ = s.background();
+        fg_ = s.foreground();
+        if (resets > 1 || (same_colour && sets > 0)) {
+            ++attribute_waste;
+            report(s, "attributes set " + std::to_string(sets) + " times, reset " + std::to_string(resets) +
+                          " times, in a frame of " + (same_colour ? "the same colour" : "a new colour"));
+        }
+    }
+
     void report(const console::Screen& s, const std::string& what) {
         if (++reported_ > report_limit) return;
         std::ostringstream o;
@@ -329,6 +359,7 @@ private:
     int rows_, cols_;  // the terminal's size
     long long bells_seen_ = 0;
     int reported_ = 0;
+    int bg_ = -1, fg_ = -1;
 };
 
 // --- The cases ---------------------------------------------------------------
@@ -364,10 +395,12 @@ public:
         glyphs_ = expected_glyphs(line_drawing_, utf8);
         curses_.emplace(s.term, rows, cols);
         if (!curses_->screen) return;
-        renderer_.emplace(curses_->screen);
+        renderer_.emplace(curses_->screen, curses_->output());
         set_term(curses_->screen);
         colours_ = has_colors() ? COLORS : 0;
         emu_.emplace(rows, cols, utf8);
+        // What curses sent when it started, before the first frame.
+        emu_->feed(curses_->take());
         checked.emplace(*renderer_, *curses_, *emu_, glyphs_, colours_, rows, cols);
         console::install({&con.screen, &*checked, &con.keys, &con.clock});
     }
@@ -505,6 +538,7 @@ TEST_P(RenderFidelity, EverySortieShowsTheModel) {
     }
     EXPECT_GT(f_->checked->renders, 1000);
     EXPECT_EQ(f_->checked->bad_renders, 0) << "of " << f_->checked->renders << " renders";
+    EXPECT_EQ(f_->checked->attribute_waste, 0) << "of " << f_->checked->renders << " renders";
 }
 
 // Every screen of a whole campaign, from the title to the farewell.
@@ -521,6 +555,7 @@ TEST_P(RenderFidelity, EveryScreenOfACampaignShowsTheModel) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(registro.Rango, 101);
     EXPECT_EQ(f_->checked->bad_renders, 0) << "of " << f_->checked->renders << " renders";
+    EXPECT_EQ(f_->checked->attribute_waste, 0) << "of " << f_->checked->renders << " renders";
 }
 
 // The window of a terminal of exactly 24 rows, and a model on a terminal
@@ -542,6 +577,72 @@ TEST(RenderFidelitySizes, TheWindowFitsEveryTerminalSize) {
         flight::despegar(kSorties[0]);
         EXPECT_GT(f.checked->renders, 100);
         EXPECT_EQ(f.checked->bad_renders, 0) << "of " << f.checked->renders << " renders";
+    }
+}
+
+// Curses never draws, yet it writes when the game leaves (endwin): it must
+// believe what the renderer did to the terminal. Whatever the screen's
+// colour (bold for a bright text on eight colours, reverse video on a
+// terminal without colours), leaving gives the terminal its own pen back,
+// shows the cursor, and puts it at the start of the last row, which it
+// clears, on terminals that keep the game's screen (linux) as on those
+// that switch back to their own.
+TEST(RenderFidelityLeaving, CursesPutsTheTerminalBack) {
+    struct Case {
+        const char* term;
+        const char* colour;
+    };
+    const Case cases[] = {
+        {"xterm-256color", "1E"}, {"xterm", "0A"}, {"linux", "0A"}, {"linux", "F0"}, {"vt100", "F0"}, {"vt100", "07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("TERM=") + c.term + ", colour " + c.colour);
+        std::setlocale(LC_ALL, "C");
+        CursesOnFile out(c.term, console::kRowsDefault);
+        ASSERT_NE(out.screen, nullptr);
+        set_term(out.screen);
+        const bool alternate = tigetstr("smcup") != nullptr && tigetstr("smcup") != reinterpret_cast<char*>(-1);
+        const bool colours = has_colors();
+        Emulator emu(console::kRowsDefault, console::kColumns, false);
+        emu.feed(out.take());
+        {
+            console::terminal::CursesRenderer renderer(out.screen, out.output());
+            console::Screen screen;
+            screen.set_color(c.colour);
+            for (int r = 0; r < screen.rows(); ++r) {
+                screen.gotoxy(2, r);
+                screen.write("Rango: Soldado Raso");
+            }
+            renderer.render(screen);
+            screen.gotoxy(30, 7);
+            screen.write("RECLUTAS 3");
+            renderer.render(screen);
+            emu.feed(out.take());
+        }
+        set_term(out.screen);
+        endwin();
+        emu.feed(out.take());
+        EXPECT_TRUE(emu.cursor_visible());
+        const VTermPos at = emu.cursor();
+        if (!alternate) {
+            EXPECT_EQ(at.row, console::kRowsDefault - 1);
+            EXPECT_EQ(at.col, 0);
+            // Curses clears it where it had colours to put back.
+            if (colours) {
+                EXPECT_EQ(emu.cell(at.row, 2).glyph, U' ') << "the last row is cleared";
+            }
+        }
+        emu.feed("x");
+        const Emulator::Cell typed = emu.cell(at.row, at.col);
+        EXPECT_EQ(typed.glyph, U'x');
+        EXPECT_EQ(typed.fg, -1);
+        EXPECT_EQ(typed.bg, -1);
+        EXPECT_FALSE(typed.bold);
+        EXPECT_FALSE(typed.reverse);
+        // The screen stays the terminal's: the curses screen is ended again
+        // by the file's own undo, harmlessly.
+        doupdate();
+        out.take();
     }
 }
 
