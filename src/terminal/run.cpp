@@ -35,18 +35,20 @@ SCREEN* start_curses() {
     // Curses believes LINES and COLUMNS in the environment over the
     // terminal, at start and whenever it looks again (after endwin), and
     // they may be left over from another window: a terminal that knows its
-    // size has the last word.
-    winsize ws{};
-    if (real_size(STDOUT_FILENO, ws)) use_tioctl(TRUE);
-    SCREEN* term = newterm(nullptr, stdout, stdin);
+    // size has the last word, as the game tells them (size_for_curses).
+    int rows = 0, columns = 0;
+    size_for_curses(STDOUT_FILENO, rows, columns);
+    SCREEN* term = newterm(nullptr, curses_output(), stdin);
     if (term == nullptr) {
+        set_start_failure("");
         restore();
         return nullptr;
     }
-    // endwin also puts back the shell's colours and attributes; from then
-    // on nothing is left for the emergency restore to undo.
+    // endwin also puts back the shell's colours and attributes; once they
+    // are sent, nothing is left for the emergency restore to undo.
     on_exit_undo([term] {
         endwin();
+        send_curses_farewell();
         set_curses_active(false);
         delscreen(term);
     });
@@ -80,7 +82,9 @@ SCREEN* start_curses() {
 // windows ends before restore() deletes the curses screen.
 void play_on(SCREEN* term, const std::function<void()>& game) {
     CursesRenderer renderer(term);
-    Terminal terminal(renderer, STDIN_FILENO);
+    // Curses has started, colours and all.
+    set_start_failure("");
+    Terminal terminal(renderer, STDIN_FILENO, STDOUT_FILENO);
 
     // Too small to start: the notice, until the window grows. What is typed
     // meanwhile is dropped, as behind the notice in play.
@@ -119,6 +123,11 @@ public:
                        stderr);
             return false;
         }
+        // Before anything reads the description in this process.
+        if (!terminal_description_sound()) {
+            std::fputs(broken_description_line().c_str(), stderr);
+            return false;
+        }
         if (!terminal_type_usable()) {
             // Shown as an unknown argument is: the name may hold anything.
             const char* name = std::getenv("TERM");
@@ -129,7 +138,13 @@ public:
                 shown.c_str());
             return false;
         }
+        if (const std::string refused = size_refusal_line(); !refused.empty()) {
+            std::fputs(refused.c_str(), stderr);
+            return false;
+        }
         std::setlocale(LC_ALL, "");
+        // What the rehearsal could not foresee is still the description's.
+        set_start_failure(broken_description_line());
         term_ = start_curses();
         if (term_ == nullptr) {
             std::fputs("voltara: no se pudo preparar el terminal.\n", stderr);

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "console/front_end.hpp"
 #include "console/key_codes.hpp"
@@ -80,7 +81,9 @@ KeyCodes decode_key(int key, bool function_key);
 // flight tick is cut short.
 class Terminal final : public ClockSession {
 public:
-    Terminal(CursesRenderer& renderer, int input_fd);
+    // Keys come from `input_fd`; the game draws on the terminal of
+    // `output_fd`, whose size curses is told.
+    Terminal(CursesRenderer& renderer, int input_fd, int output_fd);
 
     // What to repaint after a resize or a stop, and the rows it needs; no
     // screen means the notice for 80 x `rows` (while the game has no screen
@@ -128,6 +131,7 @@ private:
 
     CursesRenderer& renderer_;
     int input_fd_;
+    int output_fd_;
     std::function<const Screen&()> shown_;
     int rows_ = 0;
     long long paused_ns_ = 0;
@@ -163,6 +167,28 @@ private:
 // needs (TERM=dumb cannot). Asked before curses starts, so that a terminal
 // it cannot drive is never written to.
 bool terminal_type_usable();
+
+// Whether the description that TERM names holds up: the game's start, its
+// frames and its farewell, rehearsed with curses on /dev/null in a process
+// of its own, neither crash nor hang nor draw a complaint from curses. A
+// description that terminfo lacks, or that cannot move the cursor, passes
+// here: terminal_type_usable() says so. Asked before the terminal is
+// touched.
+bool terminal_description_sound();
+// The one line that says the description is broken, in Spanish, as the
+// locale shows it.
+std::string broken_description_line();
+
+// The largest terminal drawn on, a side at a time: more than any screen
+// shows. Curses keeps several cells of memory for each cell of the
+// terminal, so a size beyond these (a terminal that reports 0 x 0 with
+// LINES=30000 in the environment, a mistaken `stty rows`) is refused at the
+// start, and taken as this large when the terminal grows to it later.
+inline constexpr int kMostRows = 1000;
+inline constexpr int kMostColumns = 2000;
+// The line that refuses the size curses would start with, or nothing when
+// it is within those.
+std::string size_refusal_line();
 
 // Runs the game on the terminal of standard input and output and gives the
 // terminal back as it found it, whatever way the game ends. Returns 0 when
