@@ -234,9 +234,9 @@ std::string broken_description_line() {
                  "ada: no se puede usar.\n");
 }
 
-std::string size_refusal_line() {
-    int rows = 0;
-    int cols = 0;
+std::string size_refusal_line(int& rows, int& cols) {
+    rows = 0;
+    cols = 0;
     std::string told;
     winsize ws{};
     if (real_size(STDOUT_FILENO, ws)) {
@@ -274,8 +274,8 @@ std::string size_refusal_line() {
     }
     if (rows <= kMostRows && cols <= kMostColumns) return {};
     return shown("voltara: " + told + " " + std::to_string(rows) + " filas y " + std::to_string(cols) +
-                 " columnas, m\xa0s que cualquier pantalla (como mucho " + std::to_string(kMostRows) + " y " +
-                 std::to_string(kMostColumns) + "): no se puede dibujar en \x82l.\n");
+                 " columnas, m\xa0s de las que muestra cualquier pantalla (" + std::to_string(kMostRows) + " filas y " +
+                 std::to_string(kMostColumns) + " columnas como mucho): no se puede dibujar en \x82l.\n");
 }
 
 }  // namespace console::terminal

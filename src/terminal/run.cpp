@@ -27,17 +27,18 @@ bool size_at_least(int rows) {
     return height >= rows && width >= kColumns;
 }
 
-// Starts curses on standard input and output, each step with its undo.
+// Starts curses on standard input and output, for a terminal of `rows` x
+// `columns`, each step with its undo.
 // Returns null, with nothing left to undo, if curses cannot start.
-SCREEN* start_curses() {
+SCREEN* start_curses(int rows, int columns) {
     take_signals();
 
     // Curses believes LINES and COLUMNS in the environment over the
     // terminal, at start and whenever it looks again (after endwin), and
-    // they may be left over from another window: a terminal that knows its
-    // size has the last word, as the game tells them (size_for_curses).
-    int rows = 0, columns = 0;
-    size_for_curses(STDOUT_FILENO, rows, columns);
+    // they may be left over from another window: the size found as curses
+    // would find it, with a terminal that knows its size having the last
+    // word, is what they say.
+    tell_curses_size(rows, columns);
     SCREEN* term = newterm(nullptr, curses_output(), stdin);
     if (term == nullptr) {
         set_start_failure("");
@@ -138,14 +139,15 @@ public:
                 shown.c_str());
             return false;
         }
-        if (const std::string refused = size_refusal_line(); !refused.empty()) {
+        int rows = 0, columns = 0;
+        if (const std::string refused = size_refusal_line(rows, columns); !refused.empty()) {
             std::fputs(refused.c_str(), stderr);
             return false;
         }
         std::setlocale(LC_ALL, "");
         // What the rehearsal could not foresee is still the description's.
         set_start_failure(broken_description_line());
-        term_ = start_curses();
+        term_ = start_curses(rows, columns);
         if (term_ == nullptr) {
             std::fputs("voltara: no se pudo preparar el terminal.\n", stderr);
             return false;

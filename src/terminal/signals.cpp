@@ -558,13 +558,19 @@ bool real_size(int fd, winsize& ws) {
     return ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
 }
 
+void tell_curses_size(int& rows, int& columns) {
+    rows = std::min(rows, kToldRows);
+    columns = std::min(columns, kToldColumns);
+    setenv("LINES", std::to_string(rows).c_str(), 1);
+    setenv("COLUMNS", std::to_string(columns).c_str(), 1);
+}
+
 bool size_for_curses(int fd, int& rows, int& columns) {
     winsize ws{};
     if (!real_size(fd, ws)) return false;
-    rows = std::min<int>(ws.ws_row, kMostRows);
-    columns = std::min<int>(ws.ws_col, kMostColumns);
-    setenv("LINES", std::to_string(rows).c_str(), 1);
-    setenv("COLUMNS", std::to_string(columns).c_str(), 1);
+    rows = ws.ws_row;
+    columns = ws.ws_col;
+    tell_curses_size(rows, columns);
     return true;
 }
 

@@ -80,11 +80,13 @@ void set_start_failure(const std::string& message);
 
 // The terminal's own size, if it knows one.
 bool real_size(int fd, winsize& ws);
-// Tells curses the size of the terminal of `fd`, if that knows one: no
-// larger than kMostRows x kMostColumns, and put in LINES and COLUMNS, which
-// curses believes over the terminal whenever it looks (at its start, and
-// again after endwin). Returns whether the terminal knew its size, which
-// `rows` and `columns` then hold.
+// Tells curses of a terminal of `rows` x `columns`, made no larger than
+// kToldRows x kToldColumns, through LINES and COLUMNS, which curses believes
+// over the terminal whenever it looks (at its start, and again after
+// endwin).
+void tell_curses_size(int& rows, int& columns);
+// Tells curses the size of the terminal of `fd`, if that knows one. Returns
+// whether it did, and the size told in `rows` and `columns`.
 bool size_for_curses(int fd, int& rows, int& columns);
 
 }  // namespace console::terminal

@@ -179,16 +179,22 @@ bool terminal_description_sound();
 // locale shows it.
 std::string broken_description_line();
 
-// The largest terminal drawn on, a side at a time: more than any screen
-// shows. Curses keeps several cells of memory for each cell of the
-// terminal, so a size beyond these (a terminal that reports 0 x 0 with
-// LINES=30000 in the environment, a mistaken `stty rows`) is refused at the
-// start, and taken as this large when the terminal grows to it later.
+// The largest terminal the game starts on, a side at a time: more than any
+// screen shows. A size beyond it (a terminal that reports 0 x 0 with
+// LINES=30000 in the environment, a mistaken `stty rows`) is refused.
 inline constexpr int kMostRows = 1000;
 inline constexpr int kMostColumns = 2000;
-// The line that refuses the size curses would start with, or nothing when
-// it is within those.
-std::string size_refusal_line();
+// The largest terminal curses is told of. It keeps several cells of memory
+// for each cell of the terminal, and the game draws at the top left corner
+// only: a larger terminal, however large it grows, is one of this size to
+// curses, and its cells beyond stay blank.
+inline constexpr int kToldRows = 250;
+inline constexpr int kToldColumns = 500;
+// The size curses would start with, found as curses finds it (what the
+// terminal says, LINES and COLUMNS, the description, 24 x 80), in `rows`
+// and `columns`; and the line that refuses it, or nothing when it is within
+// kMostRows x kMostColumns.
+std::string size_refusal_line(int& rows, int& columns);
 
 // Runs the game on the terminal of standard input and output and gives the
 // terminal back as it found it, whatever way the game ends. Returns 0 when
