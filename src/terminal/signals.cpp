@@ -525,12 +525,12 @@ void stop_process() {
     // Continued in the background (bg): stopped again, as any program that
     // needs its terminal, until the shell gives it back (fg). Unless the
     // shell lets background jobs at the terminal (SIGTTOU ignored or
-    // blocked); an orphaned job, which the stop signal no longer stops,
-    // waits for its hangup.
+    // blocked), or a quit has come; an orphaned job, which the stop signal
+    // no longer stops, waits for its hangup.
     struct sigaction ttou {};
     sigaction(SIGTTOU, nullptr, &ttou);
     const bool held_back = ttou.sa_handler == SIG_DFL && sigismember(&before, SIGTTOU) == 0;
-    while (held_back && !terminal_ours(STDOUT_FILENO)) {
+    while (held_back && !g_quit && !terminal_ours(STDOUT_FILENO)) {
         raise(SIGTTOU);
         if (terminal_ours(STDOUT_FILENO)) break;
         const timespec pause{0, 100'000'000L};
