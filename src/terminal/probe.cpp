@@ -221,8 +221,7 @@ bool terminal_description_sound() {
     close(ends[0]);
     if (hung) kill(child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (hung || complained || !WIFEXITED(status)) return false;
     return WEXITSTATUS(status) == kRehearsed || WEXITSTATUS(status) == kNotDescribed;
 }

@@ -73,12 +73,12 @@ std::size_t g_reset_len = 0;
 // held in a pipe (within restore()).
 enum Route : int { kToTerminal, kToNowhere, kHeld };
 volatile sig_atomic_t g_route = kToTerminal;
-int g_curses_fd = -1;             // the descriptor curses writes on
+int g_curses_fd = -1;  // the descriptor curses writes on
 std::FILE* g_curses_file = nullptr;
-int g_null_fd = -1;               // /dev/null, to point it at
-int g_private_out = -1;           // the output terminal, never blocking
-int g_held = -1;                  // the pipe's reading end while held
-bool g_farewell_due = false;      // curses owned the screen as restore began
+int g_null_fd = -1;           // /dev/null, to point it at
+int g_private_out = -1;       // the output terminal, never blocking
+int g_held = -1;              // the pipe's reading end while held
+bool g_farewell_due = false;  // curses owned the screen as restore began
 // A write of curses' may have been cut short in the middle of a sequence:
 // the terminal had no room when a quit or a crash came.
 volatile sig_atomic_t g_cut = 0;
@@ -321,7 +321,8 @@ void append_reset(const char* capname) {
 }
 
 bool same_terminal(int a, int b) {
-    struct stat sa {}, sb{};
+    struct stat sa {
+    }, sb{};
     return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && sa.st_rdev == sb.st_rdev;
 }
 
