@@ -120,8 +120,13 @@ constexpr int kNotDescribed = 3;  // terminal_type_usable() says what is wrong
 // game asks of the description, from its start to its farewell. Never
 // returns.
 [[noreturn]] void rehearse() {
+    // A crash here is the description's, not the game's: no core of it.
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
+#ifdef __linux__
+    prctl(PR_SET_DUMPABLE, 0);
+#endif
+    std::setlocale(LC_ALL, "");
     const int null = open("/dev/null", O_RDWR);
     if (null < 0) _exit(kNotDescribed);
     dup2(null, STDIN_FILENO);

@@ -210,16 +210,22 @@ void emergency_restore() {
 
 extern "C" void on_crash(int sig) {
     const int saved_errno = errno;
-    if (g_starting) {
+    emergency_restore();
+    die_of(sig);
+    errno = saved_errno;
+}
+
+// A fault (not a kill: the kernel's own codes are positive) while curses
+// starts is the description's: said so, status 1.
+extern "C" void on_fault(int sig, siginfo_t* info, void*) {
+    if (g_starting && info != nullptr && info->si_code > 0) {
         emergency_restore();
         if (::write(STDERR_FILENO, g_start_failure, g_start_failure_len) < 0) {
             // Nothing more to be done: the status says it.
         }
         _exit(1);
     }
-    emergency_restore();
-    die_of(sig);
-    errno = saved_errno;
+    on_crash(sig);
 }
 
 extern "C" void on_quit(int sig) {
@@ -265,14 +271,17 @@ void install_handlers() {
         struct sigaction action;
     };
     auto old = std::make_shared<std::vector<Old>>();
-    auto handle = [&](int sig, void (*handler)(int), int flags) {
-        struct sigaction sa {};
-        sa.sa_handler = handler;
-        sa.sa_flags = flags;
+    auto install = [&](int sig, struct sigaction& sa) {
         sa.sa_mask = handled_signals();
         Old o{sig, {}};
         sigaction(sig, &sa, &o.action);
         old->push_back(o);
+    };
+    auto handle = [&](int sig, void (*handler)(int), int flags) {
+        struct sigaction sa {};
+        sa.sa_handler = handler;
+        sa.sa_flags = flags;
+        install(sig, sa);
     };
     for_each_quit_signal([&handle](int sig) {
         struct sigaction current {};
@@ -293,7 +302,12 @@ void install_handlers() {
     ss.ss_sp = alt_stack;
     ss.ss_size = sizeof alt_stack;
     sigaltstack(&ss, nullptr);
-    for (int sig : kCrashSignals) handle(sig, on_crash, SA_ONSTACK);
+    for (int sig : kCrashSignals) {
+        struct sigaction sa {};
+        sa.sa_sigaction = on_fault;
+        sa.sa_flags = SA_ONSTACK | SA_SIGINFO;
+        install(sig, sa);
+    }
 
     on_exit_undo([old] {
         for (auto it = old->rbegin(); it != old->rend(); ++it) sigaction(it->sig, &it->action, nullptr);

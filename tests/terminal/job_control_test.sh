@@ -79,7 +79,7 @@ for SESSION in menu flight; do
 done
 
 # bg: continued in the background, the game stops again before it draws.
-SESSION=bg
+SESSION="bg"
 keys "bg" Enter
 sleep 0.5
 wait_until 2 process_stopped "$(game_pid)" || fail "bg: the game runs in the background"
