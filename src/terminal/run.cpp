@@ -27,26 +27,29 @@ bool size_at_least(int rows) {
     return height >= rows && width >= kColumns;
 }
 
-// Starts curses on standard input and output, each step with its undo.
+// Starts curses on standard input and output, for a terminal of `rows` x
+// `columns`, each step with its undo.
 // Returns null, with nothing left to undo, if curses cannot start.
-SCREEN* start_curses() {
+SCREEN* start_curses(int rows, int columns) {
     take_signals();
 
     // Curses believes LINES and COLUMNS in the environment over the
     // terminal, at start and whenever it looks again (after endwin), and
-    // they may be left over from another window: a terminal that knows its
-    // size has the last word.
-    winsize ws{};
-    if (real_size(STDOUT_FILENO, ws)) use_tioctl(TRUE);
-    SCREEN* term = newterm(nullptr, stdout, stdin);
+    // they may be left over from another window: the size found as curses
+    // would find it, with a terminal that knows its size having the last
+    // word, is what they say.
+    tell_curses_size(rows, columns);
+    SCREEN* term = newterm(nullptr, curses_output(), stdin);
     if (term == nullptr) {
+        set_start_failure("");
         restore();
         return nullptr;
     }
-    // endwin also puts back the shell's colours and attributes; from then
-    // on nothing is left for the emergency restore to undo.
+    // endwin also puts back the shell's colours and attributes; once they
+    // are sent, nothing is left for the emergency restore to undo.
     on_exit_undo([term] {
         endwin();
+        send_curses_farewell();
         set_curses_active(false);
         delscreen(term);
     });
@@ -79,8 +82,12 @@ SCREEN* start_curses() {
 // The game on a started terminal. Everything here that holds curses
 // windows ends before restore() deletes the curses screen.
 void play_on(SCREEN* term, const std::function<void()>& game) {
-    CursesRenderer renderer(term, STDOUT_FILENO);
-    Terminal terminal(renderer, STDIN_FILENO);
+    // Frames go where curses writes, which a quit points away from a
+    // terminal that no longer reads.
+    CursesRenderer renderer(term, fileno(curses_output()));
+    // Curses has started, colours and all.
+    set_start_failure("");
+    Terminal terminal(renderer, STDIN_FILENO, STDOUT_FILENO);
 
     // Too small to start: the notice, until the window grows. What is typed
     // meanwhile is dropped, as behind the notice in play.
@@ -121,6 +128,11 @@ public:
             say("voltara: hace falta un terminal: la entrada y la salida est\xa0ndar deben ser un terminal.\n");
             return false;
         }
+        // Before anything reads the description in this process.
+        if (!terminal_description_sound()) {
+            std::fputs(broken_description_line().c_str(), stderr);
+            return false;
+        }
         if (!terminal_type_usable()) {
             // Shown as an unknown argument is: the name may hold anything.
             const char* name = std::getenv("TERM");
@@ -128,7 +140,14 @@ public:
                 "): su tipo es desconocido o no tiene cursor direccionable.\n");
             return false;
         }
-        term_ = start_curses();
+        int rows = 0, columns = 0;
+        if (const std::string refused = size_refusal_line(rows, columns); !refused.empty()) {
+            std::fputs(refused.c_str(), stderr);
+            return false;
+        }
+        // What the rehearsal could not foresee is still the description's.
+        set_start_failure(broken_description_line());
+        term_ = start_curses(rows, columns);
         if (term_ == nullptr) {
             say("voltara: no se pudo preparar el terminal.\n");
             return false;

@@ -17,7 +17,8 @@ namespace console::terminal {
 
 // --- Terminal ------------------------------------------------------------
 
-Terminal::Terminal(CursesRenderer& renderer, int input_fd) : renderer_(renderer), input_fd_(input_fd) {}
+Terminal::Terminal(CursesRenderer& renderer, int input_fd, int output_fd)
+    : renderer_(renderer), input_fd_(input_fd), output_fd_(output_fd) {}
 
 void Terminal::show(std::function<const Screen&()> shown, int rows) {
     shown_ = std::move(shown);
@@ -44,19 +45,17 @@ void Terminal::suspend() {
     // The terminal is the shell's while we are stopped, in its own modes.
     set_curses_active(false);
     endwin();
-    struct sigaction dfl {
-    }, ours{};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(SIGTSTP, &dfl, &ours);
-    raise(SIGTSTP);  // returns once continued
-    sigaction(SIGTSTP, &ours, nullptr);
+    stop_process();
+    // A quit that came with the continue (bash's `kill %1` sends one, then
+    // SIGCONT) ends the game before it writes a byte: the terminal is
+    // already given back, and may be the shell's again.
+    paused_ns_ += monotonic_ns() - start;
+    check_quit();
     set_curses_active(true);
     // endwin took the keypad out of application mode and curses only puts
     // it back when it next reads; by then the arrows pressed since would
     // have come in the other encoding.
     keypad(stdscr, TRUE);
-    paused_ns_ += monotonic_ns() - start;
 }
 
 void Terminal::pause_while_small() {
@@ -93,9 +92,9 @@ bool Terminal::attend() {
     if (take_repaint()) repaint = true;
     if (!repaint) return false;
     // Curses does not watch resizes itself (our handler has the signal), so
-    // it learns the new size here.
-    winsize ws{};
-    if (real_size(input_fd_, ws)) resize_term(ws.ws_row, ws.ws_col);
+    // it learns the new size here: the size of the terminal drawn on.
+    int rows = 0, columns = 0;
+    if (size_for_curses(output_fd_, rows, columns)) resize_term(rows, columns);
     renderer_.repaint();
     if (small_) {
         // Within the pause: the notice again, with the new size; the pause

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "console/front_end.hpp"
 #include "console/key_codes.hpp"
@@ -83,7 +84,9 @@ KeyCodes decode_key(int key, bool function_key);
 // flight tick is cut short.
 class Terminal final : public ClockSession {
 public:
-    Terminal(CursesRenderer& renderer, int input_fd);
+    // Keys come from `input_fd`; the game draws on the terminal of
+    // `output_fd`, whose size curses is told.
+    Terminal(CursesRenderer& renderer, int input_fd, int output_fd);
 
     // What to repaint after a resize or a stop, and the rows it needs; no
     // screen means the notice for 80 x `rows` (while the game has no screen
@@ -131,6 +134,7 @@ private:
 
     CursesRenderer& renderer_;
     int input_fd_;
+    int output_fd_;
     std::function<const Screen&()> shown_;
     int rows_ = 0;
     long long paused_ns_ = 0;
@@ -166,6 +170,34 @@ private:
 // needs (TERM=dumb cannot). Asked before curses starts, so that a terminal
 // it cannot drive is never written to.
 bool terminal_type_usable();
+
+// Whether the description that TERM names holds up: the game's start, its
+// frames and its farewell, rehearsed with curses on /dev/null in a process
+// of its own, neither crash nor hang nor draw a complaint from curses. A
+// description that terminfo lacks, or that cannot move the cursor, passes
+// here: terminal_type_usable() says so. Asked before the terminal is
+// touched.
+bool terminal_description_sound();
+// The one line that says the description is broken, in Spanish, as the
+// locale shows it.
+std::string broken_description_line();
+
+// The largest terminal the game starts on, a side at a time: more than any
+// screen shows. A size beyond it (a terminal that reports 0 x 0 with
+// LINES=30000 in the environment, a mistaken `stty rows`) is refused.
+inline constexpr int kMostRows = 1000;
+inline constexpr int kMostColumns = 2000;
+// The largest terminal curses is told of. It keeps several cells of memory
+// for each cell of the terminal, and the game draws at the top left corner
+// only: a larger terminal, however large it grows, is one of this size to
+// curses, and its cells beyond stay blank.
+inline constexpr int kToldRows = 250;
+inline constexpr int kToldColumns = 500;
+// The size curses would start with, found as curses finds it (what the
+// terminal says, LINES and COLUMNS, the description, 24 x 80), in `rows`
+// and `columns`; and the line that refuses it, or nothing when it is within
+// kMostRows x kMostColumns.
+std::string size_refusal_line(int& rows, int& columns);
 
 // Runs the game on the terminal of standard input and output and gives the
 // terminal back as it found it, whatever way the game ends. Returns 0 when
