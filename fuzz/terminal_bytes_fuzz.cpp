@@ -91,7 +91,7 @@ void open_screen(Screen& s, const char* type) {
     s.mouse_head = head;
     s.renderer =
         std::make_unique<console::terminal::CursesRenderer>(s.term, fileno(out), console::terminal::Glyphs::Unicode);
-    s.terminal = std::make_unique<console::terminal::Terminal>(*s.renderer, s.pipe_fds[0]);
+    s.terminal = std::make_unique<console::terminal::Terminal>(*s.renderer, s.pipe_fds[0], fileno(out));
 }
 
 Rig& rig() {

@@ -38,7 +38,7 @@ namespace {
 // where the names of the screen model are not yet terminfo's macros.
 void draw_rehearsal(::screen* term) {
     for (const Glyphs glyphs : {Glyphs::LineDrawing, Glyphs::Unicode}) {
-        CursesRenderer renderer(term, glyphs);
+        CursesRenderer renderer(term, STDOUT_FILENO, glyphs);
         Screen screen;
         screen.set_color("1E");
         screen.write("\xc9\xcd\xbb \xb3\xdb\xb0 RECLUTAS \xa4\x82\r\n\x07");
