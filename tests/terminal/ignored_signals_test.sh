@@ -36,7 +36,9 @@ note "menu: Ctrl-C twice and SIGHUP ignored; choice 5 ends the game, status 0"
 SESSION=flight
 wait_until 20 flight_started || fail "no flight"
 ignores "flight"
-flight_started || fail "flight: the flight is gone"
+# Within a moment: an enemy falling through the distance's row may hide a
+# digit of it in any one look.
+wait_until 2 flight_started || fail "flight: the flight is gone"
 kill -TERM "$(game_pid)"
 expect_signal TERM
 expect_restored
