@@ -4,11 +4,12 @@
 
 namespace flight {
 
+// What sets one mission's sortie apart.
 struct Salida {
-    const char* color;  // colour code of the flight screen
-    int columna;        // column of the faction label on row 3
-    const char* etiqueta;
-    int limite;  // the sortie goes on while Rango <= limite
+    const char* color;     // the flight screen's colour code
+    int columna;           // the column of the label, on row 3
+    const char* etiqueta;  // the faction label over the status bar ("USA" ...)
+    int limite;            // the sortie goes on while Rango <= limite
 };
 
 void despegar(const Salida& salida);

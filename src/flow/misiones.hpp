@@ -15,6 +15,12 @@
 
 namespace flow {
 
+// Bounds on Rango that every rank passes: a mission open from the start, a
+// state or an entry shown at any rank, a mission denied at any rank short
+// of complete; and a bound no rank passes.
+inline constexpr int kBelowEveryRank = INT_MIN;
+inline constexpr int kAboveEveryRank = INT_MAX;
+
 enum class Castigo {
     Corazon,  // one heart
     Recluta,  // one recruit
@@ -23,50 +29,50 @@ enum class Castigo {
 
 // The screen of a completed mission, when the menu chooses it again.
 struct Informe {
-    const char* color;
-    const char* titulo;  // at (25, 9)
-    std::span<const std::string_view> dibujo;
+    const char* color;                         // the whole screen's colour
+    const char* titulo;                        // at (25, 9)
+    std::span<const std::string_view> dibujo;  // under the title
 };
 
 // A history question, at (20, 4) and (20, 5).
 struct Pregunta {
     const char* linea_1;
     const char* linea_2;  // nullptr: a one-line question
-    int correcta;
+    int correcta;         // the year that earns the reward
 };
 
 struct Mision {
     // How the mission menu lists, opens and marks the mission.
     const char* entrada;  // the entry's text after "<n> - "
     int abierta_desde;    // can be started from this Rango
-    int completa_sobre;   // complete when Rango is above this
-    int pendiente_sobre;  // "sin completar" shown when Rango is above this
+    int completa_sobre;   // complete when Rango is above this: "C O M P L E T A D A" under the entry
+    int pendiente_sobre;  // "S I N  C O M P L E T A R" under the entry when Rango is above this
     bool con_estado;      // whether the menu shows a state text at all
     int listada_sobre;    // the entry is listed when Rango is above this
 
     // Briefing and orders.
-    const char* titulo;
-    std::span<const std::string_view> briefing;
-    const char* color_ordenes;
-    const char* transmision;
-    const char* base;
+    const char* titulo;                          // the briefing's heading, at (18, 2)
+    std::span<const std::string_view> briefing;  // the briefing's text, over the world map
+    const char* color_ordenes;                   // the screen's colour once the orders are answered
+    const char* transmision;                     // the plane's radio line before the take-off drawing
+    const char* base;                            // the base's reply under it
     // The pre-flight drawing; the last mission shows the title banner, a
     // line of 45 spaces and an empty line under its controls.
     std::span<const std::string_view> despegue;
     bool despegue_con_espacios;
-    flight::Salida salida;
+    flight::Salida salida;  // the flight screen and how long the sortie lasts
 
     // Outcome.
-    int denegada_desde;  // denied when Rango is from this to completa_sobre
-    const char* exito;
-    const char* ascenso;
-    const char* insignia;
-    const char* elogio;
-    const char* linea_recompensa;
-    int recompensa;
-    const char* reprimenda;
-    Castigo castigo;
-    int multa;  // dollars, for Castigo::Dinero
+    int denegada_desde;            // "MISSION DENEGADA!" when Rango is from this to completa_sobre
+    const char* exito;             // at (20, 15) when the sortie completes the mission
+    const char* ascenso;           // then on a new screen, at (20, 4)
+    const char* insignia;          // the new rank's insignia, at (20, 6)
+    const char* elogio;            // at (10, 10)
+    const char* linea_recompensa;  // at (10, 12)
+    int recompensa;                // dollars paid with that line
+    const char* reprimenda;        // at (20, 7) on a retreat
+    Castigo castigo;               // what the retreat costs
+    int multa;                     // dollars, for Castigo::Dinero
 
     // Once complete.
     Informe informe;
@@ -76,51 +82,123 @@ struct Mision {
     std::optional<Pregunta> pregunta;
 };
 
-// One mission per block, in the order of its fields. In the menu entries
-// byte 241 is a plus-minus sign and 207 a currency sign; in the questions
-// 164 is the n with a tilde of "ano".
+// One mission per block, every field named, in the order of the struct. In
+// the menu entries byte 241 is a plus-minus sign and 207 a currency sign; in
+// the questions 164 is the n with a tilde of "ano".
 // clang-format off
 inline constexpr auto kMisiones = std::to_array<Mision>({
-    {"Mission +", INT_MIN, 4, INT_MIN, true, INT_MIN,
-     "\tMission 1 - Ataque a Pearl Harbor\n\n", dibujos::briefing_1, "03",
-     "\n\n\tTransmission: Aqui caza F2A Buffalo saliendo de base, cambio.",
-     "\n\n\tBase: Aqui base a F2A Buffalo buen viaje, cambio y corto.\n\n\n", dibujos::despegue_1, false,
-     {"03", 72, "USA", 5},
-     INT_MIN, "MISSION SUPERADA SOLDADO", "Has ascendido a SOLDADO RASO!", "            <",
-     "Los Estados Unidos de america recompensan tus esfuerzos soldado!", "          +150$", 150,
-     "Capitan: Retirarse es de cobardes NOVATO!", Castigo::Corazon, 0,
-     {"34", "MISSION COMPLETADA SOLDADO!", dibujos::bandera},
-     Pregunta{"En que a\xA4o se inicio la segunda guerra mundial?", nullptr, 1939}},
-    {"Mission \xF1", 5, 14, 5, true, INT_MIN,
-     "\tMission 2 - Abriendo paso en el Atlantico\n\n", dibujos::briefing_2, "04",
-     "\n\n\tTransmission: Aqui bombardero N121PP llegando a objetivo, cambio.",
-     "\n\n\tBase: Aqui base a N121PP luz verde contra objetivo, cambio y corto.\n\n\n", dibujos::despegue_2, false,
-     {"04", 71, "URSS", 15},
-     5, "MISSION SUPERADA CAMARADA", "Has ascendido a CABO!", "            <<",
-     "Bien hecho Camarada, el pueblo te pagara por ello!", "          +100$", 100,
-     "Mariscal: Camarada la retirada lleva al fusilamiento!", Castigo::Recluta, 0,
-     {"C0", "MISSION COMPLETADA CAMARADA!", dibujos::hoz_y_martillo},
-     Pregunta{"En que a\xA4o termino la segunda guerra mundial?", nullptr, 1945}},
-    {"Mission \xF1", 15, 24, 14, true, INT_MIN,
-     "\tMission 3 - Din Don STALIN\n\n", dibujos::briefing_3, "F0",
-     "\n\n\tTransmission: Aqui Ju-87D saliendo de base, cambio.",
-     "\n\n\tBase: Aqui base a Ju-87D buen viaje, cambio y corto.\n\n\n", dibujos::despegue_3, false,
-     {"F0", 71, "NAZI", 25},
-     15, "MISSION SUPERADA ROTTENFUHRER", "Has ascendido a CABO MAYOR!", "            <<=",
-     "El Fuhrer recompensa tus esfuerzos con una cruz de hierro.", "           +50$", 50,
-     "Obersturmfuhrer: Tu retirada sera sancionada escoria!", Castigo::Dinero, 200,
-     {"F0", "HI FULHER!", dibujos::escudo},
-     Pregunta{"En que a\xA4o de la segunda guerra mundial", "Alemania tomo Francia?", 1940}},
-    {"Lidera tu ejercito \xCF", 25, 99, INT_MAX, false, 24,
-     "\tMission 4 - Lidera tu ejercito!\n\n", dibujos::briefing_4, "F0",
-     "\n\n\tControles\n",
-     "\n\n\tDISPARO: BASICO 'D'    MISIL 'F'\n\n\n", dibujos::titulo, true,
-     {"E0", 71, "SCORE", 100},
-     25, "\xAD" "HAS CONQUISTADO EL MUNDO!", "Has ascendido a COMANDANTE!", "          \xB3 * \xB3",
-     "RECOMPENSA POR FINALIZAR EL JUEGO...", "           +100.000$", 100000,
-     "VOLTARA: Tu retirada sera sancionada!", Castigo::Dinero, 100,
-     {"F0", "HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!", dibujos::mapa_mundi},
-     std::nullopt},
+    {.entrada = "Mission +",
+     .abierta_desde = kBelowEveryRank,
+     .completa_sobre = 4,
+     .pendiente_sobre = kBelowEveryRank,
+     .con_estado = true,
+     .listada_sobre = kBelowEveryRank,
+     .titulo = "\tMission 1 - Ataque a Pearl Harbor\n\n",
+     .briefing = dibujos::briefing_1,
+     .color_ordenes = "03",
+     .transmision = "\n\n\tTransmission: Aqui caza F2A Buffalo saliendo de base, cambio.",
+     .base = "\n\n\tBase: Aqui base a F2A Buffalo buen viaje, cambio y corto.\n\n\n",
+     .despegue = dibujos::despegue_1,
+     .despegue_con_espacios = false,
+     .salida = {.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5},
+     .denegada_desde = kBelowEveryRank,
+     .exito = "MISSION SUPERADA SOLDADO",
+     .ascenso = "Has ascendido a SOLDADO RASO!",
+     .insignia = "            <",
+     .elogio = "Los Estados Unidos de america recompensan tus esfuerzos soldado!",
+     .linea_recompensa = "          +150$",
+     .recompensa = 150,
+     .reprimenda = "Capitan: Retirarse es de cobardes NOVATO!",
+     .castigo = Castigo::Corazon,
+     .multa = 0,
+     .informe = {.color = "34", .titulo = "MISSION COMPLETADA SOLDADO!", .dibujo = dibujos::bandera},
+     .pregunta = Pregunta{.linea_1 = "En que a\xA4o se inicio la segunda guerra mundial?",
+                          .linea_2 = nullptr,
+                          .correcta = 1939}},
+    {.entrada = "Mission \xF1",
+     .abierta_desde = 5,
+     .completa_sobre = 14,
+     .pendiente_sobre = 5,
+     .con_estado = true,
+     .listada_sobre = kBelowEveryRank,
+     .titulo = "\tMission 2 - Abriendo paso en el Atlantico\n\n",
+     .briefing = dibujos::briefing_2,
+     .color_ordenes = "04",
+     .transmision = "\n\n\tTransmission: Aqui bombardero N121PP llegando a objetivo, cambio.",
+     .base = "\n\n\tBase: Aqui base a N121PP luz verde contra objetivo, cambio y corto.\n\n\n",
+     .despegue = dibujos::despegue_2,
+     .despegue_con_espacios = false,
+     .salida = {.color = "04", .columna = 71, .etiqueta = "URSS", .limite = 15},
+     .denegada_desde = 5,
+     .exito = "MISSION SUPERADA CAMARADA",
+     .ascenso = "Has ascendido a CABO!",
+     .insignia = "            <<",
+     .elogio = "Bien hecho Camarada, el pueblo te pagara por ello!",
+     .linea_recompensa = "          +100$",
+     .recompensa = 100,
+     .reprimenda = "Mariscal: Camarada la retirada lleva al fusilamiento!",
+     .castigo = Castigo::Recluta,
+     .multa = 0,
+     .informe = {.color = "C0", .titulo = "MISSION COMPLETADA CAMARADA!", .dibujo = dibujos::hoz_y_martillo},
+     .pregunta = Pregunta{.linea_1 = "En que a\xA4o termino la segunda guerra mundial?",
+                          .linea_2 = nullptr,
+                          .correcta = 1945}},
+    {.entrada = "Mission \xF1",
+     .abierta_desde = 15,
+     .completa_sobre = 24,
+     .pendiente_sobre = 14,
+     .con_estado = true,
+     .listada_sobre = kBelowEveryRank,
+     .titulo = "\tMission 3 - Din Don STALIN\n\n",
+     .briefing = dibujos::briefing_3,
+     .color_ordenes = "F0",
+     .transmision = "\n\n\tTransmission: Aqui Ju-87D saliendo de base, cambio.",
+     .base = "\n\n\tBase: Aqui base a Ju-87D buen viaje, cambio y corto.\n\n\n",
+     .despegue = dibujos::despegue_3,
+     .despegue_con_espacios = false,
+     .salida = {.color = "F0", .columna = 71, .etiqueta = "NAZI", .limite = 25},
+     .denegada_desde = 15,
+     .exito = "MISSION SUPERADA ROTTENFUHRER",
+     .ascenso = "Has ascendido a CABO MAYOR!",
+     .insignia = "            <<=",
+     .elogio = "El Fuhrer recompensa tus esfuerzos con una cruz de hierro.",
+     .linea_recompensa = "           +50$",
+     .recompensa = 50,
+     .reprimenda = "Obersturmfuhrer: Tu retirada sera sancionada escoria!",
+     .castigo = Castigo::Dinero,
+     .multa = 200,
+     .informe = {.color = "F0", .titulo = "HI FULHER!", .dibujo = dibujos::escudo},
+     .pregunta = Pregunta{.linea_1 = "En que a\xA4o de la segunda guerra mundial",
+                          .linea_2 = "Alemania tomo Francia?",
+                          .correcta = 1940}},
+    {.entrada = "Lidera tu ejercito \xCF",
+     .abierta_desde = 25,
+     .completa_sobre = 99,
+     .pendiente_sobre = kAboveEveryRank,
+     .con_estado = false,
+     .listada_sobre = 24,
+     .titulo = "\tMission 4 - Lidera tu ejercito!\n\n",
+     .briefing = dibujos::briefing_4,
+     .color_ordenes = "F0",
+     .transmision = "\n\n\tControles\n",
+     .base = "\n\n\tDISPARO: BASICO 'D'    MISIL 'F'\n\n\n",
+     .despegue = dibujos::titulo,
+     .despegue_con_espacios = true,
+     .salida = {.color = "E0", .columna = 71, .etiqueta = "SCORE", .limite = 100},
+     .denegada_desde = 25,
+     .exito = "\xAD" "HAS CONQUISTADO EL MUNDO!",
+     .ascenso = "Has ascendido a COMANDANTE!",
+     .insignia = "          \xB3 * \xB3",
+     .elogio = "RECOMPENSA POR FINALIZAR EL JUEGO...",
+     .linea_recompensa = "           +100.000$",
+     .recompensa = 100000,
+     .reprimenda = "VOLTARA: Tu retirada sera sancionada!",
+     .castigo = Castigo::Dinero,
+     .multa = 100,
+     .informe = {.color = "F0",
+                 .titulo = "HAS COMPLETADO TODAS LAS MISSIONES COMANDANTE!",
+                 .dibujo = dibujos::mapa_mundi},
+     .pregunta = std::nullopt},
 });
 // clang-format on
 

@@ -11,7 +11,7 @@ using flight_test::FlightTest;
 class Sortie : public FlightTest {};
 
 namespace {
-const Salida kMision1{"03", 72, "USA", 5};
+const Salida kMision1{.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5};
 }
 
 TEST_F(Sortie, TheFirstSortieEndsAtRankSixAfterFortyEightCounts) {
