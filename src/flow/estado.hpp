@@ -12,10 +12,11 @@ struct Flujo {
     int eleccion = 0;  // main menu
     int mision = 0;    // mission menu
     int orden = 0;     // orders, shared by all the missions
-    // One per row of the mission table: the offer of its debriefing, the
-    // answer to its question.
-    std::array<int, kMisiones.size()> respuesta{};
-    std::array<int, kMisiones.size()> contestacion{};
+    // One per row of the mission table: the reply to its debriefing's offer
+    // of a question ("1 - SI", "2 - NO"), and the answer to the question
+    // itself (a year).
+    std::array<int, kMisiones.size()> offer_reply{};
+    std::array<int, kMisiones.size()> question_answer{};
     int preguntas = 0;  // questions asked in this run
 };
 

@@ -35,10 +35,10 @@ void preguntar(std::size_t i, const Pregunta& p) {
     gotoxy(20, 4);
     imprimir("Respuesta:");
     gotoxy(20, 6);
-    int& contestacion = flujo.contestacion[i];
-    leer_numero(contestacion);
+    int& answer = flujo.question_answer[i];
+    leer_numero(answer);
     // Right or wrong, the question is used up.
-    if (contestacion == p.correcta) {
+    if (answer == p.correcta) {
         gotoxy(20, 8);
         imprimir("HAS ACERTADO");
         ++flujo.preguntas;
@@ -90,10 +90,10 @@ void formular_pregunta(std::size_t i) {
     gotoxy(20, 8);
     imprimir("2 - NO");
     gotoxy(20, 10);
-    int& respuesta = flujo.respuesta[i];
-    leer_numero(respuesta);
+    int& reply = flujo.offer_reply[i];
+    leer_numero(reply);
     limpiar();
-    if (respuesta != 1 || flujo.preguntas != preguntas_antes(i)) return;
+    if (reply != 1 || flujo.preguntas != preguntas_antes(i)) return;
     if (const auto& p = kMisiones[i].pregunta) {
         preguntar(i, *p);
     } else {
