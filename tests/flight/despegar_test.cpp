@@ -1,6 +1,6 @@
 // Whole sorties, hands off the keys.
-#include "campaign/registro.hpp"
 #include "flight/despegar.hpp"
+#include "campaign/registro.hpp"
 #include "flight/jugar.hpp"
 #include "flight_fixture.hpp"
 

@@ -1,7 +1,7 @@
 // One tick of the flight, read off the screen and the record.
+#include "flight/jugar.hpp"
 #include "campaign/registro.hpp"
 #include "expected_bands.hpp"
-#include "flight/jugar.hpp"
 #include "flight_fixture.hpp"
 #include "flow/partida.hpp"
 
