@@ -15,8 +15,8 @@ struct Flujo {
     // One per row of the mission table: the reply to its debriefing's offer
     // of a question ("1 - SI", "2 - NO"), and the answer to the question
     // itself (a year).
-    std::array<int, kMisiones.size()> offer_reply{};
-    std::array<int, kMisiones.size()> question_answer{};
+    std::array<int, kMisiones.size()> respuesta_oferta{};
+    std::array<int, kMisiones.size()> respuesta_pregunta{};
     int preguntas = 0;  // questions asked in this run
 };
 

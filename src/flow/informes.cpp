@@ -35,7 +35,7 @@ void preguntar(std::size_t i, const Pregunta& p) {
     gotoxy(20, 4);
     imprimir("Respuesta:");
     gotoxy(20, 6);
-    int& answer = flujo.question_answer[i];
+    int& answer = flujo.respuesta_pregunta[i];
     leer_numero(answer);
     // Right or wrong, the question is used up.
     if (answer == p.correcta) {
@@ -90,7 +90,7 @@ void formular_pregunta(std::size_t i) {
     gotoxy(20, 8);
     imprimir("2 - NO");
     gotoxy(20, 10);
-    int& reply = flujo.offer_reply[i];
+    int& reply = flujo.respuesta_oferta[i];
     leer_numero(reply);
     limpiar();
     if (reply != 1 || flujo.preguntas != preguntas_antes(i)) return;

@@ -217,7 +217,7 @@ TEST_P(QuestionBack, PageUpAtTheAnswerShowsTheQuestionAndTheAnswerStillCounts) {
         EXPECT_EQ(registro.Sueldo, plain.Sueldo);
         EXPECT_EQ(registro.Rango, plain.Rango);
         EXPECT_EQ(flow::flujo.preguntas, 1);
-        EXPECT_EQ(flow::flujo.question_answer, plain_flow.question_answer);
+        EXPECT_EQ(flow::flujo.respuesta_pregunta, plain_flow.respuesta_pregunta);
         EXPECT_EQ(con.clock.elapsed_ms, time);
         EXPECT_EQ(con.screen.text(), end);
     }
