@@ -10,7 +10,9 @@ struct Registro {
     int Num_vidas = 3;  // recruits: the player's lives
     int Corazones = 3;  // hearts of the current recruit, 0 to 3
     int Rango = 0;      // rank points: rank label, enemy band, open missions
-    int Km_miss1 = 0;   // distance, one more before every flight tick
+    // The distance, one more before every flight tick of every mission and
+    // never reset in a run: despite its name, not mission 1's alone.
+    int Km_miss1 = 0;
 };
 
 inline Registro registro;

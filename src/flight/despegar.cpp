@@ -28,8 +28,6 @@ void despegar(const Salida& salida) {
     dibujar_avion();
 
     // The distance is never reset: it counts across every sortie of a run.
-    // Km_miss1 is the distance of every mission's sorties, not only the
-    // first's; the name is the game's own and is kept.
     while (r.Num_vidas > 0 && r.Rango <= salida.limite) {
         ++r.Km_miss1;
         campaign::kilometros(r.Km_miss1);
