@@ -54,77 +54,92 @@ bool KeyBytes::eight_bit(unsigned char b) const {
 
 void KeyBytes::byte(unsigned char b) {
     // A byte that ends what it came in is taken again as what it is alone.
-    for (;;) {
-        switch (state_) {
-        case State::Ground:
-            ground(b);
-            return;
-        case State::Escape:
-            state_ = State::Ground;
-            switch (b) {
-            case '[':
-                begin(State::Csi);
-                return;
-            case 'O':
-                begin(State::Ss3);
-                return;
-            case ']':
-            case 'P':
-            case '_':
-            case '^':
-            case 'X':
-                begin(State::String);
-                return;
-            default:
-                push_escape();
-                continue;
-            }
-        case State::Csi:
-        case State::Ss3:
-            if (final_byte(b)) {
-                // ESC [ M with no parameter: an X10 mouse report's head.
-                const bool mouse = state_ == State::Csi && length_ == 0 && b == 'M';
-                begin(mouse ? State::Mouse : State::Ground);
-                return;
-            }
-            if (parameter_byte(b) && length_ < kLongestSequence) {
-                ++length_;
-                return;
-            }
-            state_ = State::Ground;
-            continue;
-        case State::Mouse:
-            if (++length_ == 3) state_ = State::Ground;
-            return;
-        case State::String:
-            if (b == kBell || (b == kSt8 && eight_bit(b))) {
-                state_ = State::Ground;
-                return;
-            }
-            if (b == kEscape) {
-                state_ = State::StringEscape;
-                return;
-            }
-            if (b >= 0x20 && b != kDelete && !eight_bit(b) && length_ < kLongestSequence) {
-                ++length_;
-                return;
-            }
-            state_ = State::Ground;
-            continue;
-        case State::StringEscape:
-            if (b == '\\') {
-                state_ = State::Ground;
-                return;
-            }
-            state_ = State::Escape;
-            continue;
-        case State::StringEscapeCut:
-            state_ = State::Ground;
-            if (b == '\\') return;
-            push_escape();
-            continue;
-        }
+    while (!take(b)) {}
+}
+
+// The byte in the state it finds; false where it ended that state and is
+// to be taken again.
+bool KeyBytes::take(unsigned char b) {
+    switch (state_) {
+    case State::Ground:
+        ground(b);
+        return true;
+    case State::Escape:
+        return after_escape(b);
+    case State::Csi:
+    case State::Ss3:
+        return in_sequence(b);
+    case State::Mouse:
+        if (++length_ == 3) state_ = State::Ground;
+        return true;
+    case State::String:
+        return in_string(b);
+    case State::StringEscape:
+        state_ = b == '\\' ? State::Ground : State::Escape;
+        return b == '\\';
+    case State::StringEscapeCut:
+        state_ = State::Ground;
+        if (b == '\\') return true;
+        push_escape();
+        return false;
     }
+    return true;
+}
+
+bool KeyBytes::after_escape(unsigned char b) {
+    state_ = State::Ground;
+    switch (b) {
+    case '[':
+        begin(State::Csi);
+        return true;
+    case 'O':
+        begin(State::Ss3);
+        return true;
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
+        begin(State::String);
+        return true;
+    default:
+        push_escape();
+        return false;
+    }
+}
+
+// A CSI or SS3 sequence: its parameters, up to its final byte.
+bool KeyBytes::in_sequence(unsigned char b) {
+    if (final_byte(b)) {
+        // ESC [ M with no parameter: an X10 mouse report's head.
+        const bool mouse = state_ == State::Csi && length_ == 0 && b == 'M';
+        begin(mouse ? State::Mouse : State::Ground);
+        return true;
+    }
+    if (parameter_byte(b) && length_ < kLongestSequence) {
+        ++length_;
+        return true;
+    }
+    state_ = State::Ground;
+    return false;
+}
+
+// A string's body, up to its terminator (BEL, ST, or ESC \).
+bool KeyBytes::in_string(unsigned char b) {
+    if (b == kBell || (b == kSt8 && eight_bit(b))) {
+        state_ = State::Ground;
+        return true;
+    }
+    if (b == kEscape) {
+        state_ = State::StringEscape;
+        return true;
+    }
+    if (b >= 0x20 && b != kDelete && !eight_bit(b) && length_ < kLongestSequence) {
+        ++length_;
+        return true;
+    }
+    state_ = State::Ground;
+    return false;
 }
 
 // A byte that cannot begin or go on a character (in UTF-8: a continuation

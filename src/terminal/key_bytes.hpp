@@ -91,6 +91,10 @@ private:
         StringEscapeCut,  // an Escape in a string that ended its read
     };
 
+    bool take(unsigned char b);
+    bool after_escape(unsigned char b);
+    bool in_sequence(unsigned char b);
+    bool in_string(unsigned char b);
     void ground(unsigned char b);
     void character(wchar_t ch);
     void push(const KeyCodes& k);

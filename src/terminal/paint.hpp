@@ -97,18 +97,40 @@ public:
 
 private:
     struct MoveChoice;
+    struct MoveSearch;
+    struct Leg;
+    struct RowSearch;
+    struct ScrollWays;
+    struct ScrollSearch;
+    struct Candidate;
     struct Plan {
         int cost = 0;
         Spot end;
         std::vector<Step> steps;
     };
 
+    void read_capabilities();
+    void weigh_moves();
+    void weigh_counted(int most);
+    void weigh_regions();
+    void weigh_single();
+
     int best_move(Spot from, Spot to, MoveChoice* choice) const;
+    void consider(MoveSearch& search, MoveChoice way, int spent) const;
+    Leg leg(int at, int to, std::size_t back, const std::vector<int>& absolute) const;
     int run_cost(const std::vector<std::uint8_t>& want, int row, int from, int to) const;
     Plan plan_rows(const std::vector<int>& have, const std::vector<std::uint8_t>& want, Spot cursor, bool erase) const;
+    ScrollWays scroll_ways(int top, int bottom, bool down, Spot cursor) const;
     int scroll_cost(int top, int bottom, bool down, Spot cursor, std::vector<Step>* steps, Spot* after) const;
+    bool scroll_round(ScrollSearch& s, const std::vector<std::uint8_t>& want, const Search& search, bool erase) const;
+    std::vector<Candidate> scroll_candidates(const std::vector<int>& shown, const std::vector<std::uint8_t>& want,
+                                             const Search& search) const;
     void emit(const Step& step, const std::vector<std::uint8_t>& want, std::vector<int>& have, Spot& cursor,
               std::string& out) const;
+    Spot emit_write(const Step& step, const std::vector<std::uint8_t>& want, std::vector<int>& have,
+                    std::string& out) const;
+    void emit_erase(const Step& step, std::vector<int>& have, std::string& out) const;
+    void emit_scroll(const Step& step, std::vector<int>& have, Spot& cursor, std::string& out) const;
     Spot after_write(int row, int col) const;
     bool bottom_right_unwritable(int row, int col) const;
 

@@ -138,6 +138,86 @@ constexpr int kNotDescribed = 3;  // terminal_type_usable() says what is wrong
     _exit(kRehearsed);
 }
 
+// What the rehearsal showed: complaints on its standard error, or no end
+// within the wait.
+struct Watched {
+    bool complained = false;
+    bool hung = false;
+};
+
+// Starts the rehearsal in a child, its standard error the pipe's writing
+// end; the child's id, negative if there is none.
+pid_t start_rehearsal(const int ends[2]) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child != 0) return child;
+#ifdef __linux__
+    // A child left hanging does not outlive a game killed meanwhile.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[0]);
+    close(ends[1]);
+    rehearse();
+}
+
+// Reads the child's standard error until it closes or the wait is over.
+Watched watch_rehearsal(int from) {
+    // Far more than the rehearsal takes, even on a busy machine.
+    constexpr long long kWaitNs = 10'000'000'000LL;
+    const long long deadline = monotonic_ns() + kWaitNs;
+    Watched seen;
+    for (;;) {
+        const long long left = deadline - monotonic_ns();
+        if (left <= 0) {
+            seen.hung = true;
+            return seen;
+        }
+        pollfd p{from, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>((left + 999'999) / 1'000'000));
+        if (ready < 0 && errno != EINTR) return seen;
+        if (ready <= 0) continue;
+        char chunk[256];
+        const ssize_t n = ::read(from, chunk, sizeof chunk);
+        if (n > 0) {
+            seen.complained = true;
+        } else if (n == 0 || errno != EINTR) {
+            return seen;  // the child is gone (or the pipe broke)
+        }
+    }
+}
+
+// Where the description gives a side that nothing else gave.
+void described_size(int& rows, int& cols) {
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return;
+    if (rows <= 0) rows = tigetnum(const_cast<char*>("lines"));
+    if (cols <= 0) cols = tigetnum(const_cast<char*>("cols"));
+    del_curterm(cur_term);
+}
+
+// As curses finds the size: what the terminal says of either side, then
+// LINES and COLUMNS over it, then the description, then 24 x 80. Returns
+// what gave it, in the refusal's words.
+std::string size_as_curses_finds(winsize& ws, int& rows, int& cols) {
+    ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws);
+    rows = ws.ws_row;
+    cols = ws.ws_col;
+    const int lines_env = env_number("LINES");
+    const int cols_env = env_number("COLUMNS");
+    if (lines_env > 0) rows = lines_env;
+    if (cols_env > 0) cols = cols_env;
+    if (rows <= 0 || cols <= 0) described_size(rows, cols);
+    if (rows <= 0) rows = 24;
+    if (cols <= 0) cols = kColumns;
+    // By whether LINES, then COLUMNS, gave a side.
+    static const char* const kTold[2][2] = {
+        {"la descripci\xa2n del terminal le da", "COLUMNS y la descripci\xa2n del terminal le dan"},
+        {"LINES y la descripci\xa2n del terminal le dan", "LINES y COLUMNS dan al terminal"},
+    };
+    return kTold[lines_env > 0 ? 1 : 0][cols_env > 0 ? 1 : 0];
+}
+
 }  // namespace
 
 bool terminal_type_usable() {
@@ -158,53 +238,19 @@ bool terminal_type_usable() {
 bool terminal_description_sound() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return true;  // unchecked: the start is still contained
-    std::fflush(nullptr);
-    const pid_t child = fork();
+    const pid_t child = start_rehearsal(ends);
     if (child < 0) {
         close(ends[0]);
         close(ends[1]);
         return true;
     }
-    if (child == 0) {
-#ifdef __linux__
-        // A child left hanging does not outlive a game killed meanwhile.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-#endif
-        dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        rehearse();
-    }
     close(ends[1]);
-
-    // Far more than the rehearsal takes, even on a busy machine.
-    constexpr long long kWaitNs = 10'000'000'000LL;
-    const long long deadline = monotonic_ns() + kWaitNs;
-    bool complained = false;
-    bool hung = false;
-    for (;;) {
-        const long long left = deadline - monotonic_ns();
-        if (left <= 0) {
-            hung = true;
-            break;
-        }
-        pollfd p{ends[0], POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>((left + 999'999) / 1'000'000));
-        if (ready < 0 && errno != EINTR) break;
-        if (ready <= 0) continue;
-        char chunk[256];
-        const ssize_t n = ::read(ends[0], chunk, sizeof chunk);
-        if (n > 0) {
-            complained = true;
-        } else if (n == 0 || errno != EINTR) {
-            break;  // the child is gone (or the pipe broke)
-        }
-    }
+    const Watched seen = watch_rehearsal(ends[0]);
     close(ends[0]);
-    if (hung) kill(child, SIGKILL);
+    if (seen.hung) kill(child, SIGKILL);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    if (hung || complained || !WIFEXITED(status)) return false;
+    if (seen.hung || seen.complained || !WIFEXITED(status)) return false;
     return WEXITSTATUS(status) == kRehearsed || WEXITSTATUS(status) == kNotDescribed;
 }
 
@@ -225,33 +271,7 @@ std::string size_refusal_line(int& rows, int& cols) {
         cols = ws.ws_col;
         told = "el terminal dice medir";
     } else {
-        // As curses finds it: what the terminal says of either side, then
-        // LINES and COLUMNS over it, then the description, then 24 x 80.
-        ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws);
-        rows = ws.ws_row;
-        cols = ws.ws_col;
-        const int lines_env = env_number("LINES");
-        const int cols_env = env_number("COLUMNS");
-        if (lines_env > 0) rows = lines_env;
-        if (cols_env > 0) cols = cols_env;
-        if (rows <= 0 || cols <= 0) {
-            int status = 0;
-            if (setupterm(nullptr, STDOUT_FILENO, &status) == OK) {
-                if (rows <= 0) rows = tigetnum(const_cast<char*>("lines"));
-                if (cols <= 0) cols = tigetnum(const_cast<char*>("cols"));
-                del_curterm(cur_term);
-            }
-        }
-        if (rows <= 0) rows = 24;
-        if (cols <= 0) cols = kColumns;
-        if (lines_env > 0 && cols_env > 0) {
-            told = "LINES y COLUMNS dan al terminal";
-        } else if (lines_env > 0 || cols_env > 0) {
-            told = lines_env > 0 ? "LINES y la descripci\xa2n del terminal le dan"
-                                 : "COLUMNS y la descripci\xa2n del terminal le dan";
-        } else {
-            told = "la descripci\xa2n del terminal le da";
-        }
+        told = size_as_curses_finds(ws, rows, cols);
     }
     if (rows <= kMostRows && cols <= kMostColumns) return {};
     return shown("voltara: " + told + " " + std::to_string(rows) + " filas y " + std::to_string(cols) +

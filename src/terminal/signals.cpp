@@ -133,6 +133,18 @@ bool output_has_room() {
     return ::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT);
 }
 
+// Waits for room to write on `fd` until `deadline`: 1 if there is room,
+// 0 to wait again, -1 to give up.
+int room_by(int fd, long long deadline) {
+    const long long left = deadline - now_ns();
+    if (left <= 0) return -1;
+    pollfd p{fd, POLLOUT, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>((left + 999'999) / 1'000'000));
+    if (ready < 0 && errno != EINTR) return -1;
+    if (ready <= 0) return 0;
+    return (p.revents & (POLLERR | POLLHUP | POLLNVAL)) ? -1 : 1;
+}
+
 // Writes `len` bytes to the output terminal, giving up once `wait_ns` has
 // passed without room for them. Through the private description, which
 // never blocks; without one, a byte at a time once poll says there is room.
@@ -140,13 +152,9 @@ bool write_within(const char* data, std::size_t len, long long wait_ns) {
     const long long deadline = now_ns() + wait_ns;
     const int fd = g_private_out >= 0 ? g_private_out : STDOUT_FILENO;
     while (len > 0) {
-        const long long left = deadline - now_ns();
-        if (left <= 0) return false;
-        pollfd p{fd, POLLOUT, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>((left + 999'999) / 1'000'000));
-        if (ready < 0 && errno != EINTR) return false;
-        if (ready <= 0) continue;
-        if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+        const int room = room_by(fd, deadline);
+        if (room < 0) return false;
+        if (room == 0) continue;
         const ssize_t n = ::write(fd, data, g_private_out >= 0 ? len : 1);
         if (n > 0) {
             data += n;
