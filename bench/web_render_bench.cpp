@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/headless.hpp"
 #include "flight/despegar.hpp"
 #include "flow/partida.hpp"

@@ -6,7 +6,7 @@
 // do not count the time the platform held the game still.
 #include <functional>
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/seams.hpp"
 
 namespace console {

@@ -134,7 +134,7 @@ void KeyBytes::byte(unsigned char b) {
 // starts afresh, so what follows arrives intact. In the C locale every
 // byte above 7F is such a byte; in a Latin-1 locale every byte is a
 // character. Characters the code page lacks (beyond Unicode among them,
-// which the C library takes in) are no key: decode_key gives them none.
+// which the C library takes in) are no key: codes_of_character gives them none.
 void KeyBytes::ground(unsigned char b) {
     if (b == kEscape) {
         forget_character();

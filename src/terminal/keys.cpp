@@ -84,7 +84,7 @@ void TerminalKeys::drain() {
             // terminal's kmous); the report's bytes follow.
             m.bytes.sequence_head(mouse_head());
         } else {
-            m.bytes.function_key(decode_key(key, true));
+            m.bytes.function_key(decode_key(key));
         }
     }
 }

@@ -25,9 +25,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/aviso.hpp"
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
+#include "console/notice.hpp"
 #include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "terminal/paint.hpp"
@@ -395,14 +395,14 @@ void CursesRenderer::show_notice(int rows) {
     vidputs_sp(m.term, A_NORMAL, no_output);
     m.set_cursor(0);
     append(capability("clear"), m.out);
-    const auto lines = lineas(aviso_ventana(rows, width, height), width);
+    const auto lines = wrap_lines(window_notice(rows, width, height), width);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
         const std::u32string& line = lines[static_cast<std::size_t>(i)];
         append_move(i, 0, m.out);
         if (m.unicode) {
             for (char32_t ch : line) m.out += encoded(static_cast<wchar_t>(ch));
         } else {
-            m.out += en_ascii(line);
+            m.out += to_ascii(line);
         }
     }
     m.flush();

@@ -1,7 +1,7 @@
 // Voltara in a web page: the game on the page's canvas, keys and clock.
 #include <exception>
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/front_end.hpp"
 #include "console/screen.hpp"
 #include "flow/programa.hpp"

@@ -1,6 +1,6 @@
 // Console keys: key events turned into the console's key codes.
 #include "console/key_codes.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 #include "windows/key_table.hpp"
 
 namespace console::win {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
-#include "console/aviso.hpp"
 #include "console/cp437.hpp"
+#include "console/notice.hpp"
 #include "console/screen.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 
@@ -78,7 +78,7 @@ void ConsoleRenderer::show_notice(int rows) {
     fit_buffer(w, rows);
     show_cursor(false);
     clear_window(w, kNoticeAttributes);
-    const auto lines = lineas(aviso_ventana(rows, w.width, w.height), w.width);
+    const auto lines = wrap_lines(window_notice(rows, w.width, w.height), w.width);
     for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(w.height); ++i) {
         // The notice's letters are all in the Basic Multilingual Plane.
         const std::wstring line(lines[i].begin(), lines[i].end());

@@ -20,11 +20,11 @@
 #include <string>
 
 #include "console/arguments.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
 #include "console/screen.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 

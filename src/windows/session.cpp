@@ -2,8 +2,8 @@
 // pause, and the clock built on them.
 #include <algorithm>
 
-#include "console/consola.hpp"
-#include "windows/consola_windows.hpp"
+#include "console/operations.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
 #include "console/screen.hpp"

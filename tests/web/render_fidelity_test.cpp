@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/headless.hpp"
 #include "console/screen.hpp"
 #include "flow/campaign_player.hpp"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
 #include "flow/programa.hpp"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
 #include "console/palette.hpp"
@@ -29,7 +29,7 @@
 #include "flow/misiones.hpp"
 #include "flow/partida.hpp"
 #include "flow/programa.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 using campaign::registro;
 using console::win::ConsoleRenderer;

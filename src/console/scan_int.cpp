@@ -1,4 +1,4 @@
-#include "console/numero.hpp"
+#include "console/scan_int.hpp"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/numero.hpp"
+#include "console/scan_int.hpp"
 #include "console/scroll.hpp"
 
 namespace console {
@@ -162,14 +162,14 @@ void install(const Backends& backends) {
 
 Screen& screen() { return *state().io.screen; }
 
-const Screen& mostrada() {
+const Screen& shown() {
     State& s = state();
     return s.view.scrolled() ? s.view.compose(*s.io.screen) : *s.io.screen;
 }
 
 void presentar() {
     State& s = state();
-    if (s.io.renderer) s.io.renderer->render(mostrada());
+    if (s.io.renderer) s.io.renderer->render(shown());
 }
 
 void gotoxy(int x, int y) { screen().gotoxy(x, y); }
