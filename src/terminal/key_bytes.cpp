@@ -13,9 +13,7 @@ bool parameter_byte(unsigned char b) { return b >= 0x20 && b <= 0x3F; }
 
 }  // namespace
 
-void KeyBytes::push(const KeyCodes& k) {
-    for (int i = 0; i < k.count; ++i) queue_.push_back(k.codes[static_cast<std::size_t>(i)]);
-}
+void KeyBytes::push(const KeyCodes& k) { queue_.push(k); }
 
 void KeyBytes::push_escape() { push(codes_of_character(kEscape)); }
 

@@ -75,7 +75,7 @@ DWORD Session::drain() {
             const KeyCodes k = decode_key_event(record.Event.KeyEvent);
             const int repeats = std::max<int>(record.Event.KeyEvent.wRepeatCount, 1);
             for (int r = 0; r < repeats; ++r) {
-                for (int c = 0; c < k.count; ++c) queue_.push_back(k.codes[static_cast<std::size_t>(c)]);
+                queue_.push(k);
             }
         }
     }

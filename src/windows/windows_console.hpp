@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -113,7 +112,7 @@ public:
     // come; nothing else.
     void check_quit() const override;
 
-    std::deque<int>& queue() { return queue_; }
+    KeyQueue& queue() { return queue_; }
     bool ended() const { return ended_; }
     // Nanoseconds the game has stood still behind the notice so far.
     long long held_ns() const override { return held_ns_; }
@@ -129,7 +128,7 @@ private:
     ConsoleRenderer& renderer_;
     HANDLE input_;
     HANDLE quit_event_;
-    std::deque<int> queue_;
+    KeyQueue queue_;
     bool installed_ = false;
     int rows_ = 0;
     int empty_reads_ = 0;
