@@ -441,9 +441,8 @@ void CursesRenderer::render(const Screen& screen) {
     Painter& painter = m.painter_for(rows, height, width);
     const std::size_t cells = static_cast<std::size_t>(rows) * kColumns;
 
-    // The cursor shows only while a number is typed, where it is typed;
-    // hidden before the cells are drawn, so it never flickers across them.
-    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
+    // Hidden before the cells are drawn, so it never flickers across them.
+    const bool cursor = screen.cursor_shows();
     if (!cursor) m.set_cursor(0);
 
     if (m.full || screen.background() != m.bg || screen.foreground() != m.fg || m.shown.size() != cells) {

@@ -66,6 +66,23 @@ private:
     void clear_window(const Window& w, WORD attributes);
     void show_cursor(bool visible);
 
+    // The rectangle that bounds the changed cells, in the model's cells.
+    struct Rect {
+        int top, bottom, left, right;
+        bool any() const { return bottom >= 0; }
+    };
+    // A frame's steps, in order.
+    // The model as cells, in the whole screen's attribute.
+    void make_frame(const Screen& screen, WORD attributes);
+    // Whether the window must be cleared and every cell drawn again.
+    bool must_repaint(const Window& w, WORD attributes) const;
+    void repaint_window(const Window& w, WORD attributes);
+    Rect changed_cells(int rows) const;
+    // The changed rectangle, in one WriteConsoleOutputW.
+    void write_cells(const Window& w, const Rect& changed, int rows);
+    void place_cursor(const Window& w, const Screen& screen);
+    void ring_bell();
+
     HANDLE out_;
     std::vector<CHAR_INFO> frame_;  // the model as cells, row-major
     std::vector<CHAR_INFO> shown_;  // what the console holds there now
