@@ -141,6 +141,11 @@ public:
 
 private:
     void repaint();
+    // Reads at most `most` input events into `records` without waiting; how
+    // many it read. None when nothing waits or the input has ended.
+    DWORD read_events(INPUT_RECORD* records, DWORD most);
+    // A key event's codes onto the queue; other events dropped.
+    void take_event(const INPUT_RECORD& record);
 
     ConsoleRenderer& renderer_;
     HANDLE input_;
