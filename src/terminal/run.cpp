@@ -10,8 +10,8 @@
 #include <string>
 
 #include "console/arguments.hpp"
-#include "console/operations.hpp"
 #include "console/front_end.hpp"
+#include "console/operations.hpp"
 #include "console/screen.hpp"
 #include "terminal/messages.hpp"
 #include "terminal/signals.hpp"
