@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
 #include "console/headless.hpp"
+#include "console/operations.hpp"
 #include "flight/despegar.hpp"
 #include "flow/partida.hpp"
 #include "web/page.hpp"

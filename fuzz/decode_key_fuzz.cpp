@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/cp437.hpp"
+#include "console/key_codes.hpp"
 #include "terminal/terminal.hpp"
 
 namespace {
@@ -30,16 +30,15 @@ constexpr Arrow kArrows[] = {
 
 }  // namespace
 
-// Each record is five bytes: whether curses called it a key code, then the
-// key as a little-endian int.
+// Each record is four bytes: the key code curses reported, a little-endian
+// int.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    for (std::size_t at = 0; at + 5 <= size; at += 5) {
-        const bool function_key = (data[at] & 1) != 0;
+    for (std::size_t at = 0; at + 4 <= size; at += 4) {
         std::uint32_t raw;
-        std::memcpy(&raw, data + at + 1, sizeof raw);
+        std::memcpy(&raw, data + at, sizeof raw);
         const int key = static_cast<int>(raw);
 
-        const console::KeyCodes k = console::terminal::decode_key(key, function_key);
+        const console::KeyCodes k = console::terminal::decode_key(key);
         check(k.count >= 0 && k.count <= 2);
         for (int i = 0; i < k.count; ++i) {
             const int code = k.codes[static_cast<std::size_t>(i)];
@@ -48,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Two codes only for an extended key, and then always a prefix:
         // 0 for F1 to F10 (59 to 68), 224 for the rest.
         if (k.count == 2) {
-            check(function_key);
             if (k.codes[0] == 0) {
                 check(key >= KEY_F(1) && key <= KEY_F(10) && k.codes[1] == 59 + key - KEY_F(1));
             } else {
@@ -56,20 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(k.codes[1] != console::kKeyPrefix && k.codes[1] > 0);
             }
         }
-        if (function_key) {
-            for (const Arrow& a : kArrows) {
-                if (a.key == key) check(k.count == 2 && k.codes[1] == a.code);
-            }
-            continue;
+        for (const Arrow& a : kArrows) {
+            if (a.key == key) check(k.count == 2 && k.codes[1] == a.code);
         }
-        // A NUL code would read as the prefix of an extended key.
-        check(k.count <= 1);
-        if (k.count == 1) check(k.codes[0] != 0);
-        if (key >= 32 && key < 127) check(k.count == 1 && k.codes[0] == key);
-        // A character beyond ASCII arrives as the byte that shows it.
-        if (k.count == 1 && k.codes[0] >= 128) {
-            check(static_cast<int>(console::cp437_unicode(static_cast<std::uint8_t>(k.codes[0]))) == key);
-        }
+        // A key curses names is never one code alone: a lone code would
+        // read as a typed character.
+        check(k.count != 1 || k.codes[0] == console::kKeyEnter || k.codes[0] == console::kKeyBackspace);
     }
     return 0;
 }

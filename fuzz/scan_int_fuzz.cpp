@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/numero.hpp"
+#include "console/scan_int.hpp"
 
 namespace {
 

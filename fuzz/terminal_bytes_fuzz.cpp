@@ -195,7 +195,7 @@ public:
             const Token& t = t_[i];
             if (t.key != 0) {
                 text_done();
-                put(out_, console::terminal::decode_key(t.key, true));
+                put(out_, console::terminal::decode_key(t.key));
                 ++i;
             } else if (t.byte == 0x1B) {
                 text_done();

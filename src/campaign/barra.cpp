@@ -1,7 +1,7 @@
 #include "campaign/barra.hpp"
 
 #include "campaign/rango.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 
 namespace campaign {
 

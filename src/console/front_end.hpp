@@ -2,11 +2,15 @@
 // What every front end needs beside its three seams, so that a front end
 // only maps its platform's keys, draws cells, sleeps and gives its platform
 // back: the run guard that installs the seams and gives the platform back
-// on every way out, the bell tally of a renderer, and a clock whose waits
-// do not count the time the platform held the game still.
+// on every way out, the queue its keys wait in, the bell tally of a
+// renderer, and a clock whose waits do not count the time the platform held
+// the game still.
+#include <cstddef>
+#include <deque>
 #include <functional>
 
-#include "console/consola.hpp"
+#include "console/key_codes.hpp"
+#include "console/operations.hpp"
 #include "console/seams.hpp"
 
 namespace console {
@@ -56,6 +60,59 @@ public:
 // the platform cannot start, the platform's status after a Quit; rethrows
 // any other exception once the platform is back.
 int run_guarded(Platform& platform, const std::function<void()>& game);
+
+// --- The keys --------------------------------------------------------------
+
+// The codes of the keys a front end has taken from its platform and the game
+// has not read yet, oldest first: keys typed during a wait reach the next
+// read, as on the console. The loops take the platform's own steps as
+// callables, inlined, so that a page's read may suspend inside them.
+class KeyQueue {
+public:
+    // Queues the codes of one key: none, one, or an extended key's two.
+    void push(const KeyCodes& key) {
+        for (int i = 0; i < key.count; ++i) codes_.push_back(key.codes[static_cast<std::size_t>(i)]);
+    }
+    // The oldest code, taken off the queue; the queue must not be empty.
+    int take() {
+        const int code = codes_.front();
+        codes_.pop_front();
+        return code;
+    }
+    bool empty() const { return codes_.empty(); }
+    std::size_t size() const { return codes_.size(); }
+    // Forgets every code queued after the first `kept`.
+    void keep_first(std::size_t kept) { codes_.resize(kept); }
+
+    // A poll: whether a code waits, never waiting for one. With nothing
+    // queued, `look()` takes in what the platform has; `ended()` says that
+    // no key can come any more, and then EndOfInput is thrown, even to a
+    // poll: a flight that only polls must not fly on blind after its input
+    // has gone.
+    template <typename Ended, typename Look>
+    bool poll(Ended ended, Look look) {
+        if (!empty()) return true;
+        if (ended()) throw EndOfInput();
+        look();
+        if (empty() && ended()) throw EndOfInput();
+        return !empty();
+    }
+
+    // A read: the oldest code queued, else EndOfInput once `ended()` says
+    // no key can come, else `sleep()` (until keys may have come, taking
+    // them in) and look again.
+    template <typename Ended, typename Sleep>
+    int read(Ended ended, Sleep sleep) {
+        for (;;) {
+            if (!empty()) return take();
+            if (ended()) throw EndOfInput();
+            sleep();
+        }
+    }
+
+private:
+    std::deque<int> codes_;
+};
 
 // --- The bell --------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "console/seams.hpp"
 
 namespace console {

@@ -87,8 +87,11 @@ public:
     // Bells rung since the screen was made: a renderer rings the new ones.
     long long bells_total() const { return bells_total_; }
 
-    // The cursor shows only while a number is being typed.
+    // Set while a number is being typed: the only time the cursor shows.
     bool cursor_visible = false;
+    // Whether a renderer shows the cursor: while a number is typed, where it
+    // is typed, and never below the window, where a write is seen by no one.
+    bool cursor_shows() const { return cursor_visible && cy_ < rows(); }
 
 private:
     void next_row();

@@ -6,7 +6,7 @@
 // The view is only ever a way of looking: it never changes the screen model,
 // and the game never knows whether the player looks back. The console layer
 // moves it with the scroll keys at a wait for the player and shows the view
-// instead of the model while it is scrolled back (consola.cpp).
+// instead of the model while it is scrolled back (operations.cpp).
 //
 // The view counts its place from the live window up. No row arrives while
 // it is scrolled back: the game is waiting, and it writes again only after a

@@ -1,6 +1,6 @@
 #include "flight/avion.hpp"
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "flight/vuelo.hpp"
 
 namespace flight {

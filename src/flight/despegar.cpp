@@ -2,7 +2,7 @@
 
 #include "campaign/barra.hpp"
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "flight/avion.hpp"
 #include "flight/jugar.hpp"
 #include "flight/vuelo.hpp"

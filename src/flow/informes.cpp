@@ -1,7 +1,7 @@
 #include "flow/informes.hpp"
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "flow/estado.hpp"
 #include "flow/misiones.hpp"
 #include "flow/pantallas.hpp"

@@ -2,7 +2,7 @@
 
 #include "campaign/barra.hpp"
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "flow/estado.hpp"
 #include "flow/informes.hpp"
 #include "flow/misiones.hpp"

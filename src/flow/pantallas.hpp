@@ -2,7 +2,7 @@
 // Small drawing helpers shared by the menus and the missions.
 #include <string_view>
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 
 namespace flow {
 

@@ -21,15 +21,9 @@ constexpr KeyName<int> kFunctionKeys[] = {
 
 }  // namespace
 
-KeyCodes decode_key(int key, bool function_key) {
-    if (function_key) {
-        const std::optional<Key> named = key_named(kFunctionKeys, key);
-        return named ? codes_of(*named) : KeyCodes{};
-    }
-    // Characters are Unicode: those of code page 437 become their byte, as
-    // the console delivered them.
-    if (key <= 0) return {};
-    return codes_of_character(static_cast<char32_t>(key));
+KeyCodes decode_key(int key) {
+    const std::optional<Key> named = key_named(kFunctionKeys, key);
+    return named ? codes_of(*named) : KeyCodes{};
 }
 
 }  // namespace console::terminal

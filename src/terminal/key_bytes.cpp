@@ -13,9 +13,7 @@ bool parameter_byte(unsigned char b) { return b >= 0x20 && b <= 0x3F; }
 
 }  // namespace
 
-void KeyBytes::push(const KeyCodes& k) {
-    for (int i = 0; i < k.count; ++i) queue_.push_back(k.codes[static_cast<std::size_t>(i)]);
-}
+void KeyBytes::push(const KeyCodes& k) { queue_.push(k); }
 
 void KeyBytes::push_escape() { push(codes_of_character(kEscape)); }
 
@@ -149,7 +147,7 @@ bool KeyBytes::in_string(unsigned char b) {
 // starts afresh, so what follows arrives intact. In the C locale every
 // byte above 7F is such a byte; in a Latin-1 locale every byte is a
 // character. Characters the code page lacks (beyond Unicode among them,
-// which the C library takes in) are no key: decode_key gives them none.
+// which the C library takes in) are no key: codes_of_character gives them none.
 void KeyBytes::ground(unsigned char b) {
     if (b == kEscape) {
         forget_character();

@@ -53,8 +53,8 @@
 // ends a sequence too, but in a mouse report, where it stands for one of
 // the report's bytes (curses reads DEL, a coordinate of 94, as Backspace).
 #include <cwchar>
-#include <deque>
 
+#include "console/front_end.hpp"
 #include "console/key_codes.hpp"
 
 namespace console::terminal {
@@ -63,7 +63,7 @@ class KeyBytes {
 public:
     static constexpr int kLongestSequence = 4096;
 
-    explicit KeyBytes(std::deque<int>& queue) : queue_(queue) {}
+    explicit KeyBytes(KeyQueue& queue) : queue_(queue) {}
 
     // One byte curses read as no key of its own.
     void byte(unsigned char b);
@@ -102,7 +102,7 @@ private:
     void begin(State s);
     bool eight_bit(unsigned char b) const;
 
-    std::deque<int>& queue_;
+    KeyQueue& queue_;
     // Characters are put together here, in the locale's encoding, rather
     // than by curses' own wide read: that one takes a byte that is no
     // character, and the bytes after it, for nothing at all.

@@ -3,8 +3,8 @@
 #include <poll.h>
 
 #include <cerrno>
-#include <deque>
 
+#include "console/front_end.hpp"
 #include "terminal/key_bytes.hpp"
 #include "terminal/terminal.hpp"
 
@@ -28,7 +28,7 @@ struct TerminalKeys::Impl {
     // Curses reads through a pad: reading through a window would first
     // refresh it if touched, and a poll must never draw.
     WINDOW* pad = nullptr;
-    std::deque<int> queue;
+    KeyQueue queue;
     KeyBytes bytes{queue};
     bool ended = false;
 };
@@ -56,7 +56,7 @@ bool TerminalKeys::drop_typed(bool hung_up) {
     const std::size_t kept = m.queue.size();
     drain();
     if (hung_up && m.queue.size() == kept) m.ended = true;
-    m.queue.resize(kept);
+    m.queue.keep_first(kept);
     // Nor does the start of a character typed there join what comes after.
     m.bytes.forget_character();
     return !m.ended;
@@ -84,54 +84,49 @@ void TerminalKeys::drain() {
             // terminal's kmous); the report's bytes follow.
             m.bytes.sequence_head(mouse_head());
         } else {
-            m.bytes.function_key(decode_key(key, true));
+            m.bytes.function_key(decode_key(key));
         }
     }
 }
 
 bool TerminalKeys::poll() {
     Impl& m = *impl_;
-    if (!m.queue.empty()) return true;
-    // A flight polls and never waits: without this it would fly on blind
-    // after its terminal has gone, until some prompt read again.
-    if (m.ended) throw EndOfInput();
-    terminal_.check_quit();
-    // Curses is asked only when the terminal has bytes: every take empties
-    // curses' own buffer, so a quiet terminal means no key at all.
-    pollfd p{terminal_.input_fd(), POLLIN, 0};
-    if (::poll(&p, 1, 0) > 0) {
-        if (p.revents & POLLIN) {
-            drain();
-        } else {
-            m.ended = true;
-        }
-    }
-    if (m.queue.empty() && m.ended) throw EndOfInput();
-    return !m.queue.empty();
+    // A flight polls and never waits: the queue's poll throws once the
+    // terminal has gone, or it would fly on blind until some prompt read.
+    return m.queue.poll([&m] { return m.ended; },
+                        [this, &m] {
+                            terminal_.check_quit();
+                            // Curses is asked only when the terminal has
+                            // bytes: every take empties curses' own buffer,
+                            // so a quiet terminal means no key at all.
+                            pollfd p{terminal_.input_fd(), POLLIN, 0};
+                            if (::poll(&p, 1, 0) > 0) {
+                                if (p.revents & POLLIN) {
+                                    drain();
+                                } else {
+                                    m.ended = true;
+                                }
+                            }
+                        });
 }
 
 int TerminalKeys::read() {
     Impl& m = *impl_;
-    for (;;) {
-        if (!m.queue.empty()) {
-            const int code = m.queue.front();
-            m.queue.pop_front();
-            return code;
-        }
-        if (m.ended) throw EndOfInput();
-        switch (terminal_.sleep(Terminal::kForever, true)) {
-        case Terminal::Wake::Input:
-            drain();
-            break;
-        case Terminal::Wake::Hangup:
-            drain();
-            if (m.queue.empty()) m.ended = true;
-            break;
-        case Terminal::Wake::Timeout:
-        case Terminal::Wake::Signal:
-            break;
-        }
-    }
+    return m.queue.read([&m] { return m.ended; },
+                        [this, &m] {
+                            switch (terminal_.sleep(Terminal::kForever, true)) {
+                            case Terminal::Wake::Input:
+                                drain();
+                                break;
+                            case Terminal::Wake::Hangup:
+                                drain();
+                                if (m.queue.empty()) m.ended = true;
+                                break;
+                            case Terminal::Wake::Timeout:
+                            case Terminal::Wake::Signal:
+                                break;
+                            }
+                        });
 }
 
 }  // namespace console::terminal

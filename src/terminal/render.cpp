@@ -25,9 +25,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/aviso.hpp"
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
+#include "console/notice.hpp"
 #include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "terminal/paint.hpp"
@@ -207,6 +207,17 @@ bool send(int fd, const std::string& bytes) {
     return true;
 }
 
+// The model's window cells, row-major, as the painter takes them.
+std::vector<std::uint8_t> model_cells(const Screen& screen) {
+    const int rows = screen.rows();
+    std::vector<std::uint8_t> want(static_cast<std::size_t>(rows) * kColumns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c)
+            want[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)] = screen.at(c, r);
+    }
+    return want;
+}
+
 }  // namespace
 
 struct CursesRenderer::Impl {
@@ -253,22 +264,28 @@ struct CursesRenderer::Impl {
             attrs = b.luma > f.luma ? A_REVERSE : A_NORMAL;
             if (attrs == A_REVERSE) append(capability("rev"), out);
         } else {
-            attrs = A_NORMAL;
-            short back = b.base, fore = f.base;
-            if (sixteen) {
-                if (b.bright) back = static_cast<short>(back + 8);
-                if (f.bright) fore = static_cast<short>(fore + 8);
-            } else if (f.bright) {
-                attrs = A_BOLD;
-            }
-            if (fore == back) {
-                fore = readable_on(back);
-                attrs = A_NORMAL;
-            }
-            pen(fore, back);
-            if (attrs == A_BOLD) append(capability("bold"), out);
+            coloured_pen(b, f);
         }
         vidputs_sp(term, attrs, no_output);
+    }
+
+    // The pen on a terminal with colours: the bright half as colours of its
+    // own where there are 16, as bold where there are 8.
+    void coloured_pen(const PaletteEntry& b, const PaletteEntry& f) {
+        attrs = A_NORMAL;
+        short back = b.base, fore = f.base;
+        if (sixteen) {
+            if (b.bright) back = static_cast<short>(back + 8);
+            if (f.bright) fore = static_cast<short>(fore + 8);
+        } else if (f.bright) {
+            attrs = A_BOLD;
+        }
+        if (fore == back) {
+            fore = readable_on(back);
+            attrs = A_NORMAL;
+        }
+        pen(fore, back);
+        if (attrs == A_BOLD) append(capability("bold"), out);
     }
 
     // A colour pair as curses sends it: the ANSI capabilities, or the older
@@ -300,6 +317,85 @@ struct CursesRenderer::Impl {
         out.clear();
     }
 
+    // What is sent for each byte: its Unicode glyph where the locale has
+    // it, else a line-drawing character or an ASCII stand-in.
+    void choose_glyphs() {
+        for (int b = 0; b < 256; ++b) {
+            const auto byte = static_cast<std::uint8_t>(b);
+            narrow[byte] = static_cast<chtype>(static_cast<unsigned char>(cp437_ascii(byte)));
+            // A glyph that is not one cell wide here would shift the rest of
+            // its row; such a byte is shown as on a terminal without Unicode.
+            const auto glyph = static_cast<wchar_t>(cp437_unicode(byte));
+            wide[byte] = wcwidth(glyph) == 1 ? glyph : L'\0';
+        }
+        for (const auto& [byte, glyph] : line_drawing()) narrow[byte] = glyph;
+        const std::array<char, 128> drawn = terminal_line_drawing();
+        for (std::size_t b = 0; b < 256; ++b) glyphs[b] = glyph_of(b, drawn);
+    }
+
+    // The terminal's line-drawing set: the character it draws for each
+    // letter curses names one by (acsc), shown between smacs and rmacs.
+    static std::array<char, 128> terminal_line_drawing() {
+        std::array<char, 128> drawn{};
+        if (!capability("smacs") || !capability("rmacs")) return drawn;
+        if (const char* acsc = capability("acsc")) {
+            for (const char* p = acsc; p[0] != '\0' && p[1] != '\0'; p += 2) {
+                drawn[static_cast<std::size_t>(p[0] & 0x7f)] = p[1];
+            }
+        }
+        return drawn;
+    }
+
+    Glyph glyph_of(std::size_t b, const std::array<char, 128>& drawn) const {
+        std::string bytes = unicode && wide[b] != 0 ? encoded(wide[b]) : std::string();
+        if (!bytes.empty()) return Glyph{bytes, false};
+        if ((narrow[b] & A_ALTCHARSET) == 0)
+            return Glyph{std::string(1, static_cast<char>(narrow[b] & A_CHARTEXT)), false};
+        const auto letter = static_cast<unsigned char>(narrow[b] & 0x7f);
+        const char there = drawn[letter];
+        return there != 0 ? Glyph{std::string(1, there), true}
+                          : Glyph{std::string(1, line_drawing_fallback(static_cast<char>(letter))), false};
+    }
+
+    // Back from a stop: curses takes the terminal again (its modes, its
+    // screen) before anything is drawn.
+    void take_back() {
+        if (!isendwin()) return;
+        doupdate();
+        forget();
+    }
+
+    // A new colour is every cell's: the terminal is cleared in it and every
+    // cell drawn again; so is a terminal whose contents are unknown.
+    bool must_clear(const Screen& screen, std::size_t cells) const {
+        return full || screen.background() != bg || screen.foreground() != fg || shown.size() != cells;
+    }
+
+    // Whatever is beyond the model in a larger terminal stays blank.
+    void clear_in(const Screen& screen, std::size_t cells) {
+        set_colour(screen.background(), screen.foreground());
+        append(capability("clear"), out);
+        shown.assign(cells, erases_in_colour() ? ' ' : kUnknownCell);
+        at = Spot{0, 0};
+        full = false;
+    }
+
+    // Whether an erase leaves blanks in the screen's colour (bce), which a
+    // reverse-video screen's erase never does.
+    bool erases_in_colour() const { return bce && attrs != A_REVERSE; }
+
+    void place_cursor(Painter& painter, const Screen& screen) {
+        const Spot there{screen.cursor_y(), screen.cursor_x()};
+        painter.move(at, there, out);
+        at = there;
+        set_cursor(1);
+    }
+
+    void ring() {
+        const char* bell = capability("bel");
+        append(bell != nullptr ? bell : capability("flash"), out);
+    }
+
     // A painter for the terminal's size as it is now.
     Painter& painter_for(int rows, int height, int width) {
         if (!painter || painter->model_rows() != rows || painter->term_rows() != height ||
@@ -316,38 +412,7 @@ CursesRenderer::CursesRenderer(::screen* term, int output, Glyphs glyphs) : impl
     m.output = output;
     set_term(term);
     m.unicode = glyphs == Glyphs::Unicode || (glyphs == Glyphs::FromLocale && utf8_locale());
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<std::uint8_t>(b);
-        m.narrow[byte] = static_cast<chtype>(static_cast<unsigned char>(cp437_ascii(byte)));
-        // A glyph that is not one cell wide here would shift the rest of its
-        // row; such a byte is shown as on a terminal without Unicode.
-        const auto glyph = static_cast<wchar_t>(cp437_unicode(byte));
-        m.wide[byte] = wcwidth(glyph) == 1 ? glyph : L'\0';
-    }
-    for (const auto& [byte, glyph] : line_drawing()) m.narrow[byte] = glyph;
-    // The terminal's line-drawing set: the character it draws for each
-    // letter curses names one by (acsc), shown between smacs and rmacs.
-    std::array<char, 128> drawn{};
-    if (capability("smacs") && capability("rmacs")) {
-        if (const char* acsc = capability("acsc")) {
-            for (const char* p = acsc; p[0] != '\0' && p[1] != '\0'; p += 2) {
-                drawn[static_cast<std::size_t>(p[0] & 0x7f)] = p[1];
-            }
-        }
-    }
-    for (std::size_t b = 0; b < 256; ++b) {
-        std::string bytes = m.unicode && m.wide[b] != 0 ? encoded(m.wide[b]) : std::string();
-        if (!bytes.empty()) {
-            m.glyphs[b] = Glyph{bytes, false};
-        } else if ((m.narrow[b] & A_ALTCHARSET) == 0) {
-            m.glyphs[b] = Glyph{std::string(1, static_cast<char>(m.narrow[b] & A_CHARTEXT)), false};
-        } else {
-            const auto letter = static_cast<unsigned char>(m.narrow[b] & 0x7f);
-            const char there = drawn[letter];
-            m.glyphs[b] = there != 0 ? Glyph{std::string(1, there), true}
-                                     : Glyph{std::string(1, line_drawing_fallback(static_cast<char>(letter))), false};
-        }
-    }
+    m.choose_glyphs();
 
     if (has_colors() && start_color() == OK && (capability("setaf") || capability("setf"))) {
         m.colours = true;
@@ -395,14 +460,14 @@ void CursesRenderer::show_notice(int rows) {
     vidputs_sp(m.term, A_NORMAL, no_output);
     m.set_cursor(0);
     append(capability("clear"), m.out);
-    const auto lines = lineas(aviso_ventana(rows, width, height), width);
+    const auto lines = wrap_lines(window_notice(rows, width, height), width);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
         const std::u32string& line = lines[static_cast<std::size_t>(i)];
         append_move(i, 0, m.out);
         if (m.unicode) {
             for (char32_t ch : line) m.out += encoded(static_cast<wchar_t>(ch));
         } else {
-            m.out += en_ascii(line);
+            m.out += to_ascii(line);
         }
     }
     m.flush();
@@ -418,61 +483,29 @@ void CursesRenderer::render(const Screen& screen) {
 
     // Bells ring even while the notice is up: they are sounds, not cells.
     const bool ring = m.bells.rang(screen);
-    const char* bell = capability("bel");
-    if (bell == nullptr) bell = capability("flash");
-
     if (!fits(rows)) {
         if (!m.notice || m.full) show_notice(rows);
         if (ring) {
-            append(bell, m.out);
+            m.ring();
             m.flush();
         }
         return;
     }
     m.notice = false;
-    // Back from a stop: curses takes the terminal again (its modes, its
-    // screen) before anything is drawn.
-    if (isendwin()) {
-        doupdate();
-        m.forget();
-    }
+    m.take_back();
     int height, width;
     getmaxyx(stdscr, height, width);
     Painter& painter = m.painter_for(rows, height, width);
     const std::size_t cells = static_cast<std::size_t>(rows) * kColumns;
 
-    // The cursor shows only while a number is typed, where it is typed;
-    // hidden before the cells are drawn, so it never flickers across them.
-    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
+    // Hidden before the cells are drawn, so it never flickers across them.
+    const bool cursor = screen.cursor_shows();
     if (!cursor) m.set_cursor(0);
-
-    if (m.full || screen.background() != m.bg || screen.foreground() != m.fg || m.shown.size() != cells) {
-        // A new colour is every cell's: the terminal is cleared in it and
-        // every cell drawn again. Whatever is beyond the model in a larger
-        // terminal stays blank.
-        m.set_colour(screen.background(), screen.foreground());
-        append(capability("clear"), m.out);
-        const bool erase = m.bce && m.attrs != A_REVERSE;
-        m.shown.assign(cells, erase ? ' ' : kUnknownCell);
-        m.at = Spot{0, 0};
-        m.full = false;
-    }
-    painter.erase_in_colour(m.bce && m.attrs != A_REVERSE);
-
-    std::vector<std::uint8_t> want(cells);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < kColumns; ++c)
-            want[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)] = screen.at(c, r);
-    }
-    painter.paint(m.shown, want, m.at, m.out, Painter::Search{});
-
-    if (cursor) {
-        const Spot there{screen.cursor_y(), screen.cursor_x()};
-        painter.move(m.at, there, m.out);
-        m.at = there;
-        m.set_cursor(1);
-    }
-    if (ring) append(bell, m.out);
+    if (m.must_clear(screen, cells)) m.clear_in(screen, cells);
+    painter.erase_in_colour(m.erases_in_colour());
+    painter.paint(m.shown, model_cells(screen), m.at, m.out, Painter::Search{});
+    if (cursor) m.place_cursor(painter, screen);
+    if (ring) m.ring();
     m.flush();
 }
 

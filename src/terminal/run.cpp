@@ -10,8 +10,8 @@
 #include <string>
 
 #include "console/arguments.hpp"
-#include "console/consola.hpp"
 #include "console/front_end.hpp"
+#include "console/operations.hpp"
 #include "console/screen.hpp"
 #include "terminal/messages.hpp"
 #include "terminal/signals.hpp"
@@ -113,7 +113,7 @@ void play_on(SCREEN* term, const std::function<void()>& game) {
     SessionClock clock(terminal);
     const Installed installed({&screen, &renderer, &keys, &clock});
     // A repaint shows what the game shows: the view, if scrolled back.
-    terminal.show([]() -> const Screen& { return mostrada(); }, screen.rows());
+    terminal.show([]() -> const Screen& { return shown(); }, screen.rows());
     game();
 }
 

@@ -61,11 +61,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The game's codes for one key that curses read: none, one, or an arrow's
-// prefix and code. `function_key` says whether curses reported a key code
-// (KEY_LEFT ...) rather than a character; characters are Unicode, and those
-// of code page 437 arrive as their byte there, as the console delivered them.
-KeyCodes decode_key(int key, bool function_key);
+// The game's codes for one key code curses reported (KEY_LEFT ...): none,
+// one, or an arrow's prefix and code. Typed characters come as bytes, put
+// together by KeyBytes.
+KeyCodes decode_key(int key);
 
 // Where waits and reads sleep, and act on the signals that woke them: a quit
 // signal (SIGINT, SIGTERM, SIGHUP and every other whose default action ends
@@ -91,7 +90,7 @@ public:
     // What to repaint after a resize or a stop, and the rows it needs; no
     // screen means the notice for 80 x `rows` (while the game has no screen
     // yet). The screen is asked for at each repaint, so it may be a view
-    // that changes (console::mostrada).
+    // that changes (console::shown).
     void show(std::function<const Screen&()> shown, int rows);
 
     // How the pause reaches the keys: `keep` takes in the keys typed before
@@ -123,7 +122,6 @@ public:
 
     // Nanoseconds spent stopped (Ctrl-Z) or behind the small-window notice
     // so far: waits do not count them.
-    long long paused_ns() const { return paused_ns_; }
     long long held_ns() const override { return paused_ns_; }
     void sleep_ns(long long most_ns) override { sleep(most_ns, false); }
     int input_fd() const { return input_fd_; }

@@ -1,8 +1,8 @@
 // Voltara in a web page: the game on the page's canvas, keys and clock.
 #include <exception>
 
-#include "console/consola.hpp"
 #include "console/front_end.hpp"
+#include "console/operations.hpp"
 #include "console/screen.hpp"
 #include "flow/programa.hpp"
 #include "web/page.hpp"

@@ -31,25 +31,22 @@ void WebKeys::drain() {
     while (char* name = page_take_key()) {
         const KeyCodes k = decode_dom_key(name);
         std::free(name);
-        for (int i = 0; i < k.count; ++i) queue_.push_back(k.codes[static_cast<std::size_t>(i)]);
+        queue_.push(k);
     }
 }
 
+// In a page the input never ends.
 bool WebKeys::poll() {
-    if (queue_.empty()) drain();
-    return !queue_.empty();
+    return queue_.poll([] { return false; }, [this] { drain(); });
 }
 
 int WebKeys::read() {
-    for (;;) {
-        if (queue_.empty()) drain();
-        if (!queue_.empty()) {
-            const int code = queue_.front();
-            queue_.pop_front();
-            return code;
-        }
-        page_wait_for_key();
-    }
+    if (queue_.empty()) drain();
+    return queue_.read([] { return false; },
+                       [this] {
+                           page_wait_for_key();
+                           drain();
+                       });
 }
 
 }  // namespace console::web

@@ -4,8 +4,7 @@
 // one code at a time, so keys pressed during a wait reach the next read as
 // on the console. A read with nothing queued suspends into the browser's
 // event loop until a key comes; in a page the input never ends.
-#include <deque>
-
+#include "console/front_end.hpp"
 #include "console/seams.hpp"
 
 namespace console::web {
@@ -19,7 +18,7 @@ private:
     // Turns every key name the page has queued into codes.
     void drain();
 
-    std::deque<int> queue_;
+    KeyQueue queue_;
 };
 
 }  // namespace console::web

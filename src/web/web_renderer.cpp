@@ -43,7 +43,7 @@ void WebRenderer::render(const Screen& screen) {
         for (int i = 0; i < kept; ++i) kept_ += screen.history_row(i);
     }
 
-    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
+    const bool cursor = screen.cursor_shows();
     const bool live = live_ == nullptr || &screen == live_;
     page_draw(cells_.data(), rows, screen.background(), screen.foreground(), screen.cursor_x(), screen.cursor_y(),
               cursor ? 1 : 0, ring ? 1 : 0, reinterpret_cast<const std::uint8_t*>(kept_.data()),

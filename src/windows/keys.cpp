@@ -1,7 +1,7 @@
 // Console keys: key events turned into the console's key codes.
 #include "console/key_codes.hpp"
-#include "windows/consola_windows.hpp"
 #include "windows/key_table.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 
@@ -16,29 +16,22 @@ KeyCodes decode_key_event(const KEY_EVENT_RECORD& event) {
 }
 
 bool ConsoleKeys::poll() {
-    std::deque<int>& queue = session_.queue();
-    if (!queue.empty()) return true;
-    // A flight polls and never waits: without this it would fly on blind
-    // after its console has gone, until some prompt read again.
-    if (session_.ended()) throw EndOfInput();
-    session_.check_quit();
-    session_.drain();
-    if (queue.empty() && session_.ended()) throw EndOfInput();
-    return !queue.empty();
+    // A flight polls and never waits: the queue's poll throws once the
+    // console has gone, or it would fly on blind until some prompt read.
+    return session_.queue().poll([this] { return session_.ended(); },
+                                 [this] {
+                                     session_.check_quit();
+                                     session_.drain();
+                                 });
 }
 
 int ConsoleKeys::read() {
-    std::deque<int>& queue = session_.queue();
-    for (;;) {
-        session_.hold_while_small();
-        if (!queue.empty()) {
-            const int code = queue.front();
-            queue.pop_front();
-            return code;
-        }
-        if (session_.ended()) throw EndOfInput();
-        session_.sleep(INFINITE);
-    }
+    session_.hold_while_small();
+    return session_.queue().read([this] { return session_.ended(); },
+                                 [this] {
+                                     session_.sleep(INFINITE);
+                                     session_.hold_while_small();
+                                 });
 }
 
 }  // namespace console::win

@@ -1,7 +1,7 @@
 // Voltara: the game in the Windows console it was started in (or the one
 // Windows opens for it on a double click).
 #include "flow/programa.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 #ifndef VOLTARA_VERSION
 #error "VOLTARA_VERSION comes from the project's version in the top CMakeLists.txt"

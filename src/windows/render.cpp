@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 
-#include "console/aviso.hpp"
 #include "console/cp437.hpp"
+#include "console/notice.hpp"
 #include "console/screen.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 
@@ -78,7 +78,7 @@ void ConsoleRenderer::show_notice(int rows) {
     fit_buffer(w, rows);
     show_cursor(false);
     clear_window(w, kNoticeAttributes);
-    const auto lines = lineas(aviso_ventana(rows, w.width, w.height), w.width);
+    const auto lines = wrap_lines(window_notice(rows, w.width, w.height), w.width);
     for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(w.height); ++i) {
         // The notice's letters are all in the Basic Multilingual Plane.
         const std::wstring line(lines[i].begin(), lines[i].end());
@@ -93,26 +93,33 @@ void ConsoleRenderer::show_notice(int rows) {
 
 void ConsoleRenderer::render(const Screen& screen) {
     const int rows = screen.rows();
-
-    // The console's processed output sounds the bell and moves nothing.
+    // Bells are sounds, not cells: they ring behind the notice too.
     const bool ring = bells_.rang(screen);
-    auto bell = [&] {
-        DWORD done = 0;
-        if (ring) WriteConsoleW(out_, L"\a", 1, &done, nullptr);
-    };
 
     const Window w = window();
     if (w.width < kColumns || w.height < rows) {
         if (!notice_ || full_ || !(w == drawn_)) show_notice(rows);
-        bell();
+        if (ring) ring_bell();
         return;
     }
     notice_ = false;
 
-    // The model as cells, and the attribute of the whole screen.
     const WORD attributes = attributes_of(screen);
-    const std::size_t cells = static_cast<std::size_t>(rows) * kColumns;
-    frame_.resize(cells);
+    make_frame(screen, attributes);
+    if (must_repaint(w, attributes)) repaint_window(w, attributes);
+    const Rect changed = changed_cells(rows);
+
+    // Hidden before the cells change, so it never flickers across them.
+    const bool cursor = screen.cursor_shows();
+    if (!cursor) show_cursor(false);
+    if (changed.any()) write_cells(w, changed, rows);
+    if (cursor) place_cursor(w, screen);
+    if (ring) ring_bell();
+}
+
+void ConsoleRenderer::make_frame(const Screen& screen, WORD attributes) {
+    const int rows = screen.rows();
+    frame_.resize(static_cast<std::size_t>(rows) * kColumns);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             CHAR_INFO& cell = frame_[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)];
@@ -120,60 +127,73 @@ void ConsoleRenderer::render(const Screen& screen) {
             cell.Attributes = attributes;
         }
     }
+}
 
-    // A new colour recolours the whole window, as COLOR did; so does a
-    // window that moved or whose contents are unknown.
+// A new colour recolours the whole window, as COLOR did; so does a window
+// that moved or whose contents are unknown.
+bool ConsoleRenderer::must_repaint(const Window& w, WORD attributes) const {
     const bool recolour = !shown_.empty() && shown_.front().Attributes != attributes;
-    if (full_ || recolour || !(w == drawn_) || shown_.size() != cells) {
-        show_cursor(false);
-        clear_window(w, attributes);
-        CHAR_INFO blank{};
-        blank.Char.UnicodeChar = L' ';
-        blank.Attributes = attributes;
-        shown_.assign(cells, blank);
-        drawn_ = w;
-        full_ = false;
-    }
+    return full_ || recolour || !(w == drawn_) || shown_.size() != frame_.size();
+}
 
-    // The rectangle that bounds the changed cells, written in one call.
-    int top = rows, bottom = -1, left = kColumns, right = -1;
+void ConsoleRenderer::repaint_window(const Window& w, WORD attributes) {
+    show_cursor(false);
+    clear_window(w, attributes);
+    CHAR_INFO blank{};
+    blank.Char.UnicodeChar = L' ';
+    blank.Attributes = attributes;
+    shown_.assign(frame_.size(), blank);
+    drawn_ = w;
+    full_ = false;
+}
+
+ConsoleRenderer::Rect ConsoleRenderer::changed_cells(int rows) const {
+    Rect changed{rows, -1, kColumns, -1};
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const std::size_t i = static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c);
             if (same_cell(frame_[i], shown_[i])) continue;
-            top = std::min(top, r);
-            bottom = std::max(bottom, r);
-            left = std::min(left, c);
-            right = std::max(right, c);
+            changed.top = std::min(changed.top, r);
+            changed.bottom = std::max(changed.bottom, r);
+            changed.left = std::min(changed.left, c);
+            changed.right = std::max(changed.right, c);
         }
     }
+    return changed;
+}
 
-    // The cursor shows only while a number is typed, where it is typed;
-    // hidden before the cells change, so it never flickers across them.
-    const bool cursor = screen.cursor_visible && screen.cursor_y() < rows;
-    if (!cursor) show_cursor(false);
-    if (bottom >= 0) {
-        SMALL_RECT region{static_cast<SHORT>(w.left + left), static_cast<SHORT>(w.top + top),
-                          static_cast<SHORT>(w.left + right), static_cast<SHORT>(w.top + bottom)};
-        const BOOL written =
-            WriteConsoleOutputW(out_, frame_.data(), COORD{static_cast<SHORT>(kColumns), static_cast<SHORT>(rows)},
-                                COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)}, &region);
-        ++writes_;
+void ConsoleRenderer::write_cells(const Window& w, const Rect& changed, int rows) {
+    SMALL_RECT region{static_cast<SHORT>(w.left + changed.left), static_cast<SHORT>(w.top + changed.top),
+                      static_cast<SHORT>(w.left + changed.right), static_cast<SHORT>(w.top + changed.bottom)};
+    const BOOL written =
+        WriteConsoleOutputW(out_, frame_.data(), COORD{static_cast<SHORT>(kColumns), static_cast<SHORT>(rows)},
+                            COORD{static_cast<SHORT>(changed.left), static_cast<SHORT>(changed.top)}, &region);
+    ++writes_;
+    if (!written) {
         // Unknown contents are drawn whole the next time.
-        if (!written) full_ = true;
-        for (int r = top; written && r <= bottom; ++r) {
-            const auto from = static_cast<std::size_t>(r) * kColumns;
-            std::copy(frame_.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(left)),
-                      frame_.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(right) + 1),
-                      shown_.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(left)));
-        }
+        full_ = true;
+        return;
     }
-    if (cursor) {
-        SetConsoleCursorPosition(
-            out_, COORD{static_cast<SHORT>(w.left + screen.cursor_x()), static_cast<SHORT>(w.top + screen.cursor_y())});
-        show_cursor(true);
+    const auto left = static_cast<std::size_t>(changed.left);
+    const auto right = static_cast<std::size_t>(changed.right);
+    for (int r = changed.top; r <= changed.bottom; ++r) {
+        const auto from = static_cast<std::size_t>(r) * kColumns;
+        std::copy(frame_.begin() + static_cast<std::ptrdiff_t>(from + left),
+                  frame_.begin() + static_cast<std::ptrdiff_t>(from + right + 1),
+                  shown_.begin() + static_cast<std::ptrdiff_t>(from + left));
     }
-    bell();
+}
+
+void ConsoleRenderer::place_cursor(const Window& w, const Screen& screen) {
+    SetConsoleCursorPosition(
+        out_, COORD{static_cast<SHORT>(w.left + screen.cursor_x()), static_cast<SHORT>(w.top + screen.cursor_y())});
+    show_cursor(true);
+}
+
+// The console's processed output sounds the bell and moves nothing.
+void ConsoleRenderer::ring_bell() {
+    DWORD done = 0;
+    WriteConsoleW(out_, L"\a", 1, &done, nullptr);
 }
 
 }  // namespace console::win

@@ -20,11 +20,11 @@
 #include <string>
 
 #include "console/arguments.hpp"
-#include "console/consola.hpp"
 #include "console/cp437.hpp"
 #include "console/front_end.hpp"
+#include "console/operations.hpp"
 #include "console/screen.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 
@@ -218,27 +218,29 @@ int run_in_console(const std::function<void()>& game) {
     return run_guarded(platform, game);
 }
 
-bool write_text(DWORD which, std::string_view cp437) {
-    const HANDLE handle = GetStdHandle(which);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
-    DWORD mode = 0;
-    if (GetConsoleMode(handle, &mode)) {
-        // ASCII as itself (a line break stays one), every other glyph of the
-        // code page as its one UTF-16 unit.
-        std::wstring text;
-        for (const char ch : cp437) {
-            const auto byte = static_cast<std::uint8_t>(ch);
-            text += static_cast<wchar_t>(byte < 0x80 ? char32_t{byte} : cp437_unicode(byte));
-        }
-        const wchar_t* at = text.data();
-        for (DWORD left = static_cast<DWORD>(text.size()); left > 0;) {
-            DWORD done = 0;
-            if (!WriteConsoleW(handle, at, left, &done, nullptr) || done == 0) return false;
-            at += done;
-            left -= done;
-        }
-        return true;
+namespace {
+
+// All of `text` to a console, whatever its code page: ASCII as itself (a
+// line break stays one), every other glyph of the code page as its one
+// UTF-16 unit.
+bool write_to_console(HANDLE handle, std::string_view cp437) {
+    std::wstring text;
+    for (const char ch : cp437) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        text += static_cast<wchar_t>(byte < 0x80 ? char32_t{byte} : cp437_unicode(byte));
     }
+    const wchar_t* at = text.data();
+    for (DWORD left = static_cast<DWORD>(text.size()); left > 0;) {
+        DWORD done = 0;
+        if (!WriteConsoleW(handle, at, left, &done, nullptr) || done == 0) return false;
+        at += done;
+        left -= done;
+    }
+    return true;
+}
+
+// All of `text` to a pipe or a file, in the letters its reader can show.
+bool write_to_file(HANDLE handle, std::string_view cp437) {
     const std::string bytes = in_letters(cp437, GetConsoleOutputCP() == CP_UTF8);
     const char* at = bytes.data();
     for (DWORD left = static_cast<DWORD>(bytes.size()); left > 0;) {
@@ -248,6 +250,16 @@ bool write_text(DWORD which, std::string_view cp437) {
         left -= done;
     }
     return true;
+}
+
+}  // namespace
+
+bool write_text(DWORD which, std::string_view cp437) {
+    const HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) return write_to_console(handle, cp437);
+    return write_to_file(handle, cp437);
 }
 
 int answer_command_line(int argc, const char* const argv[], std::string_view version) {

@@ -2,8 +2,8 @@
 // pause, and the clock built on them.
 #include <algorithm>
 
-#include "console/consola.hpp"
-#include "windows/consola_windows.hpp"
+#include "console/operations.hpp"
+#include "windows/windows_console.hpp"
 
 namespace console::win {
 
@@ -45,42 +45,49 @@ DWORD Session::drain() {
     DWORD taken = 0;
     bool resized = false;
     while (!ended_) {
-        DWORD waiting = 0;
-        if (!GetNumberOfConsoleInputEvents(input_, &waiting)) {
-            ended_ = true;
-            break;
-        }
-        if (waiting == 0) break;
         INPUT_RECORD records[64];
-        DWORD got = 0;
-        if (!ReadConsoleInputW(input_, records, std::min<DWORD>(waiting, 64), &got)) {
-            ended_ = true;
-            break;
-        }
-        if (got == 0) {
-            if (++empty_reads_ >= kMaxEmptyReads) ended_ = true;
-            break;
-        }
-        empty_reads_ = 0;
+        const DWORD got = read_events(records, 64);
+        if (got == 0) break;
         taken += got;
         for (DWORD i = 0; i < got; ++i) {
-            const INPUT_RECORD& record = records[i];
-            if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+            if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) {
                 resized = true;
-                continue;
-            }
-            // Mouse, focus and menu events are no keys of the game; keys
-            // typed at the notice are dropped, unseen by the player.
-            if (record.EventType != KEY_EVENT || renderer_.notice_shown()) continue;
-            const KeyCodes k = decode_key_event(record.Event.KeyEvent);
-            const int repeats = std::max<int>(record.Event.KeyEvent.wRepeatCount, 1);
-            for (int r = 0; r < repeats; ++r) {
-                for (int c = 0; c < k.count; ++c) queue_.push_back(k.codes[static_cast<std::size_t>(c)]);
+            } else {
+                take_event(records[i]);
             }
         }
     }
     if (resized) repaint();
     return taken;
+}
+
+DWORD Session::read_events(INPUT_RECORD* records, DWORD most) {
+    DWORD waiting = 0;
+    if (!GetNumberOfConsoleInputEvents(input_, &waiting)) {
+        ended_ = true;
+        return 0;
+    }
+    if (waiting == 0) return 0;
+    DWORD got = 0;
+    if (!ReadConsoleInputW(input_, records, std::min<DWORD>(waiting, most), &got)) {
+        ended_ = true;
+        return 0;
+    }
+    if (got == 0) {
+        if (++empty_reads_ >= kMaxEmptyReads) ended_ = true;
+        return 0;
+    }
+    empty_reads_ = 0;
+    return got;
+}
+
+void Session::take_event(const INPUT_RECORD& record) {
+    // Mouse, focus and menu events are no keys of the game; keys typed at
+    // the notice are dropped, unseen by the player.
+    if (record.EventType != KEY_EVENT || renderer_.notice_shown()) return;
+    const KeyCodes k = decode_key_event(record.Event.KeyEvent);
+    const int repeats = std::max<int>(record.Event.KeyEvent.wRepeatCount, 1);
+    for (int r = 0; r < repeats; ++r) queue_.push(k);
 }
 
 void Session::sleep(DWORD timeout_ms) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/headless.hpp"
-#include "console/numero.hpp"
+#include "console/scan_int.hpp"
 
 using namespace console;
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 #include "terminal/terminal.hpp"
 
 namespace {

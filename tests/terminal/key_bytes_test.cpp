@@ -5,11 +5,11 @@
 #include <locale.h>
 
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "console/front_end.hpp"
 #include "console/key_codes.hpp"
 #include "terminal/key_bytes.hpp"
 
@@ -86,7 +86,7 @@ struct Case {
 };
 
 std::vector<int> run(const Case& c) {
-    std::deque<int> queue;
+    console::KeyQueue queue;
     KeyBytes keys(queue);
     for (const Step& s : c.steps) {
         switch (s.kind) {
@@ -105,7 +105,9 @@ std::vector<int> run(const Case& c) {
         }
     }
     keys.end_of_read();
-    return {queue.begin(), queue.end()};
+    std::vector<int> codes;
+    while (!queue.empty()) codes.push_back(queue.take());
+    return codes;
 }
 
 void check(const std::vector<Case>& cases) {

@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
 #include "console/cp437.hpp"
+#include "console/fidelity.hpp"
 #include "console/headless.hpp"
+#include "console/operations.hpp"
 #include "console/screen.hpp"
 #include "emulator.hpp"
 #include "flight/despegar.hpp"
@@ -254,7 +255,7 @@ public:
     // Bytes sent to the emulator after the next render's, as if the
     // renderer had sent them: how a test sees that a difference is caught.
     std::string tamper;
-    int report_limit = 5;
+    console_test::Mismatches mismatches{5};
 
 private:
     // How the terminal's attributes are set: select graphic rendition
@@ -281,14 +282,7 @@ private:
         }
     }
 
-    void report(const console::Screen& s, const std::string& what) {
-        if (++reported_ > report_limit) return;
-        std::ostringstream o;
-        o << "render " << renders << ": " << what << "\nmodel (colour " << s.background() << "/" << s.foreground()
-          << "):\n"
-          << s.text();
-        ADD_FAILURE() << o.str();
-    }
+    void report(const console::Screen& s, const std::string& what) { mismatches.report(s, renders, what); }
 
     void compare(const console::Screen& s) {
         bool bad = false;
@@ -330,20 +324,13 @@ private:
                 }
             }
         }
-        const bool cursor = s.cursor_visible && s.cursor_y() < s.rows();
-        if (emu_.cursor_visible() != cursor) {
-            report(s, std::string("cursor ") + (cursor ? "hidden, should show" : "shows, should be hidden"));
+        const VTermPos at = emu_.cursor();
+        if (const std::string cursor = console_test::cursor_mismatch(s, emu_.cursor_visible(), at.row, at.col);
+            !cursor.empty()) {
+            report(s, cursor);
             bad = true;
-        } else if (cursor) {
-            const VTermPos at = emu_.cursor();
-            if (at.row != s.cursor_y() || at.col != s.cursor_x()) {
-                report(s, "cursor at (" + std::to_string(at.row) + ", " + std::to_string(at.col) + "), model's at (" +
-                              std::to_string(s.cursor_y()) + ", " + std::to_string(s.cursor_x()) + ")");
-                bad = true;
-            }
         }
-        const bool rang = s.bells_total() > bells_seen_;
-        bells_seen_ = s.bells_total();
+        const bool rang = bells_.rang(s);
         if ((emu_.take_bells() > 0) != rang) {
             report(s, rang ? "a bell rang in the model, not on the terminal" : "a bell the model never rang");
             bad = true;
@@ -357,8 +344,7 @@ private:
     const std::array<char32_t, 256>& glyphs_;
     int colours_;
     int rows_, cols_;  // the terminal's size
-    long long bells_seen_ = 0;
-    int reported_ = 0;
+    console_test::ModelBells bells_;
     int bg_ = -1, fg_ = -1;
 };
 
@@ -499,7 +485,7 @@ TEST_P(RenderFidelity, TheWatchSeesEveryKindOfDifference) {
         // Last: the renderer believes the cursor hidden and never hides it again.
         {"a cursor that shows", "\x1b[?25h", "cursor shows"},
     };
-    f_->checked->report_limit = 1000;
+    f_->checked->mismatches.limit = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         console::limpiar();

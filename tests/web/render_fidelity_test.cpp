@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
+#include "console/fidelity.hpp"
 #include "console/headless.hpp"
+#include "console/operations.hpp"
 #include "console/screen.hpp"
 #include "flow/campaign_player.hpp"
 #include "flow/programa.hpp"
@@ -45,39 +46,37 @@ EM_JS(void, page_report, (int failed), {
 });
 // clang-format on
 
-// Renders through the page and compares after each render. Only the first
-// few differences are reported: one fault usually shows on every frame.
+// Renders through the page and compares after each render. The page's
+// checks (checks.js) compare the cursor themselves, in the page's terms.
 class CheckedRenderer : public console::Renderer {
 public:
     void render(const console::Screen& s) override {
         web_.render(s);
         ++renders;
-        if (s.bells_total() > bells_seen_) ++bells_rung;
-        bells_seen_ = s.bells_total();
+        bells.rang(s);
 
         std::vector<std::uint8_t> cells;
         for (int r = 0; r < s.rows(); ++r) {
             for (int c = 0; c < console::kColumns; ++c) cells.push_back(s.at(c, r));
         }
-        const bool cursor = s.cursor_visible && s.cursor_y() < s.rows();
         if (char* diff = page_compare(cells.data(), s.rows(), s.background(), s.foreground(), s.cursor_x(),
-                                      s.cursor_y(), cursor ? 1 : 0)) {
-            if (++differences <= 3) ADD_FAILURE() << "render " << renders << ": " << diff << "\nmodel:\n" << s.text();
+                                      s.cursor_y(), s.cursor_shows() ? 1 : 0)) {
+            mismatches.report(s, renders, diff);
             std::free(diff);
         }
-        if (page_bells() != bells_rung && ++differences <= 3) {
-            ADD_FAILURE() << "render " << renders << ": the page rang " << page_bells() << " bells, the model "
-                          << bells_rung;
+        if (page_bells() != bells.frames) {
+            mismatches.report(
+                s, renders,
+                "the page rang " + std::to_string(page_bells()) + " bells, the model " + std::to_string(bells.frames));
         }
     }
 
     long renders = 0;
-    long bells_rung = 0;
-    long differences = 0;
+    console_test::ModelBells bells;
+    console_test::Mismatches mismatches{3};
 
 private:
     console::web::WebRenderer web_;
-    long long bells_seen_ = 0;
 };
 
 TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
@@ -97,12 +96,12 @@ TEST(WebRenderFidelity, AWholeCampaignShowsTheModelAfterEveryRender) {
 
     EXPECT_TRUE(ended);
     EXPECT_EQ(campaign::registro.Rango, 101);
-    EXPECT_EQ(checked.differences, 0);
+    EXPECT_EQ(checked.mismatches.count, 0);
     // The campaign is long and varied enough to mean something: every
     // screen of the game, thousands of flight ticks, and crashes that ring.
     EXPECT_GT(checked.renders, 10000);
-    EXPECT_GT(checked.bells_rung, 0);
-    std::printf("renders checked: %ld, bells: %ld\n", checked.renders, checked.bells_rung);
+    EXPECT_GT(checked.bells.frames, 0);
+    std::printf("renders checked: %ld, bells: %ld\n", checked.renders, checked.bells.frames);
 }
 
 // The page paints in the colours the program handed it at start: the

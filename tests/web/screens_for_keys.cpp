@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "console/consola.hpp"
 #include "console/cp437.hpp"
 #include "console/headless.hpp"
+#include "console/operations.hpp"
 #include "flow/programa.hpp"
 
 namespace {

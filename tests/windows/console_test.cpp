@@ -13,15 +13,15 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "campaign/registro.hpp"
-#include "console/consola.hpp"
 #include "console/cp437.hpp"
+#include "console/fidelity.hpp"
 #include "console/headless.hpp"
+#include "console/operations.hpp"
 #include "console/palette.hpp"
 #include "console/screen.hpp"
 #include "flight/despegar.hpp"
@@ -29,7 +29,7 @@
 #include "flow/misiones.hpp"
 #include "flow/partida.hpp"
 #include "flow/programa.hpp"
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 using campaign::registro;
 using console::win::ConsoleRenderer;
@@ -144,20 +144,13 @@ public:
 
     long renders = 0;
     long bad_renders = 0;
-    int report_limit = 5;
+    console_test::Mismatches mismatches{5};
     // Done to the buffer after the next render, as if the renderer had done
     // it: how a test sees that a difference is caught.
     std::function<void()> tamper;
 
 private:
-    void report(const console::Screen& s, const std::string& what) {
-        if (++reported_ > report_limit) return;
-        std::ostringstream o;
-        o << "render " << renders << ": " << what << "\nmodel (colour " << s.background() << "/" << s.foreground()
-          << "):\n"
-          << s.text();
-        ADD_FAILURE() << o.str();
-    }
+    void report(const console::Screen& s, const std::string& what) { mismatches.report(s, renders, what); }
 
     void compare(const console::Screen& s) {
         const auto cells = buffer_.cells();
@@ -185,24 +178,17 @@ private:
                 }
             }
         }
-        const bool cursor = s.cursor_visible && s.cursor_y() < s.rows();
-        if (buffer_.cursor_shown() != cursor) {
-            report(s, std::string("cursor ") + (cursor ? "hidden, should show" : "shows, should be hidden"));
+        const COORD at = buffer_.cursor();
+        if (const std::string cursor = console_test::cursor_mismatch(s, buffer_.cursor_shown(), at.Y, at.X);
+            !cursor.empty()) {
+            report(s, cursor);
             bad = true;
-        } else if (cursor) {
-            const COORD at = buffer_.cursor();
-            if (at.X != s.cursor_x() || at.Y != s.cursor_y()) {
-                report(s, "cursor at (" + std::to_string(at.Y) + ", " + std::to_string(at.X) + "), model's at (" +
-                              std::to_string(s.cursor_y()) + ", " + std::to_string(s.cursor_x()) + ")");
-                bad = true;
-            }
         }
         if (bad) ++bad_renders;
     }
 
     ConsoleRenderer& real_;
     TestBuffer& buffer_;
-    int reported_ = 0;
 };
 
 // A buffer with a window of the given size, the real renderer on it,
@@ -327,7 +313,7 @@ TEST(ConsoleRender, TheWatchSeesEveryKindOfDifference) {
          },
          "cursor shows"},
     };
-    f.checked.report_limit = 1000;
+    f.checked.mismatches.limit = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         console::limpiar();

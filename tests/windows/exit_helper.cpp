@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/consola.hpp"
-#include "windows/consola_windows.hpp"
+#include "console/operations.hpp"
+#include "windows/windows_console.hpp"
 
 namespace {
 

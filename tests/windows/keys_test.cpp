@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "windows/consola_windows.hpp"
+#include "windows/windows_console.hpp"
 
 using console::win::decode_key_event;
 

@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +66,23 @@ private:
     void clear_window(const Window& w, WORD attributes);
     void show_cursor(bool visible);
 
+    // The rectangle that bounds the changed cells, in the model's cells.
+    struct Rect {
+        int top, bottom, left, right;
+        bool any() const { return bottom >= 0; }
+    };
+    // A frame's steps, in order.
+    // The model as cells, in the whole screen's attribute.
+    void make_frame(const Screen& screen, WORD attributes);
+    // Whether the window must be cleared and every cell drawn again.
+    bool must_repaint(const Window& w, WORD attributes) const;
+    void repaint_window(const Window& w, WORD attributes);
+    Rect changed_cells(int rows) const;
+    // The changed rectangle, in one WriteConsoleOutputW.
+    void write_cells(const Window& w, const Rect& changed, int rows);
+    void place_cursor(const Window& w, const Screen& screen);
+    void ring_bell();
+
     HANDLE out_;
     std::vector<CHAR_INFO> frame_;  // the model as cells, row-major
     std::vector<CHAR_INFO> shown_;  // what the console holds there now
@@ -113,7 +129,7 @@ public:
     // come; nothing else.
     void check_quit() const override;
 
-    std::deque<int>& queue() { return queue_; }
+    KeyQueue& queue() { return queue_; }
     bool ended() const { return ended_; }
     // Nanoseconds the game has stood still behind the notice so far.
     long long held_ns() const override { return held_ns_; }
@@ -125,11 +141,16 @@ public:
 
 private:
     void repaint();
+    // Reads at most `most` input events into `records` without waiting; how
+    // many it read. None when nothing waits or the input has ended.
+    DWORD read_events(INPUT_RECORD* records, DWORD most);
+    // A key event's codes onto the queue; other events dropped.
+    void take_event(const INPUT_RECORD& record);
 
     ConsoleRenderer& renderer_;
     HANDLE input_;
     HANDLE quit_event_;
-    std::deque<int> queue_;
+    KeyQueue queue_;
     bool installed_ = false;
     int rows_ = 0;
     int empty_reads_ = 0;

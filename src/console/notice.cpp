@@ -1,4 +1,4 @@
-#include "console/aviso.hpp"
+#include "console/notice.hpp"
 
 #include <algorithm>
 
@@ -10,19 +10,19 @@ namespace console {
 
 namespace {
 
-std::u32string numero(int n) {
+std::u32string number(int n) {
     const std::string digits = std::to_string(n);
     return std::u32string(digits.begin(), digits.end());
 }
 
 }  // namespace
 
-std::u32string aviso_ventana(int rows, int width, int height) {
-    return U"Ventana demasiado peque\u00F1a: agr\u00E1ndela a " + numero(kColumns) + U"x" + numero(rows) +
-           U" o m\u00E1s (ahora " + numero(width) + U"x" + numero(height) + U").";
+std::u32string window_notice(int rows, int width, int height) {
+    return U"Ventana demasiado peque\u00F1a: agr\u00E1ndela a " + number(kColumns) + U"x" + number(rows) +
+           U" o m\u00E1s (ahora " + number(width) + U"x" + number(height) + U").";
 }
 
-std::vector<std::u32string> lineas(const std::u32string& text, int width) {
+std::vector<std::u32string> wrap_lines(const std::u32string& text, int width) {
     const auto w = static_cast<std::size_t>(std::max(width, 1));
     std::vector<std::u32string> out;
     std::u32string line;
@@ -47,7 +47,7 @@ std::vector<std::u32string> lineas(const std::u32string& text, int width) {
     return out;
 }
 
-std::string en_ascii(const std::u32string& text) {
+std::string to_ascii(const std::u32string& text) {
     std::string out;
     for (char32_t c : text) {
         if (c < 128) {

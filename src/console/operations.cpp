@@ -1,4 +1,4 @@
-#include "console/consola.hpp"
+#include "console/operations.hpp"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/numero.hpp"
+#include "console/scan_int.hpp"
 #include "console/scroll.hpp"
 
 namespace console {
@@ -86,6 +86,48 @@ int wait_for_player() {
     }
 }
 
+// The next key at a prompt that may be text, as its code; none for a key
+// that is no text whatever follows: an extended key (its second code taken
+// too) and half an arrow that a wait for a key left behind. The cursor is
+// hidden again if the game leaves the prompt by an exception.
+std::optional<int> prompt_key(Screen& scr) {
+    State& s = state();
+    int code;
+    try {
+        code = wait_for_player();
+    } catch (...) {
+        scr.cursor_visible = false;
+        throw;
+    }
+    if (s.half_taken) {
+        s.half_taken = false;
+        return std::nullopt;
+    }
+    if (!is_prefix(code)) return code;
+    if (codes_waiting()) {
+        next_code();
+    } else {
+        s.half_taken = true;
+    }
+    return std::nullopt;
+}
+
+// Blanks the character typed last and leaves the cursor on its cell: the
+// cell before the cursor, or the last of the row above when the typing
+// wrapped onto a new row.
+void erase_back(Screen& scr) {
+    int x = scr.cursor_x(), y = scr.cursor_y();
+    if (x > 0) {
+        --x;
+    } else if (y > 0) {
+        x = kColumns - 1;
+        --y;
+    }
+    scr.gotoxy(x, y);
+    scr.put(' ');
+    scr.gotoxy(x, y);
+}
+
 // Reads one line from the key queue into the line buffer, echoing it as the
 // console does. Keys that are not text (arrows, other controls) are dropped,
 // so keys held during a flight never become text at the next prompt; so is
@@ -97,26 +139,9 @@ void read_line() {
     s.key_waiting = false;
     scr.cursor_visible = true;
     for (;;) {
-        int code;
-        try {
-            code = wait_for_player();
-        } catch (...) {
-            scr.cursor_visible = false;
-            throw;
-        }
-        if (s.half_taken) {
-            s.half_taken = false;
-            continue;
-        }
-        if (is_prefix(code)) {
-            // An extended key: its second code is no text either.
-            if (codes_waiting()) {
-                next_code();
-            } else {
-                s.half_taken = true;
-            }
-            continue;
-        }
+        const std::optional<int> key = prompt_key(scr);
+        if (!key) continue;
+        const int code = *key;
         if (code == kKeyEnter || code == '\n') {
             scr.put('\n');
             break;
@@ -124,16 +149,7 @@ void read_line() {
         if (code == kKeyBackspace || code == 127) {
             if (typed.empty()) continue;
             typed.pop_back();
-            int x = scr.cursor_x(), y = scr.cursor_y();
-            if (x > 0) {
-                --x;
-            } else if (y > 0) {
-                x = kColumns - 1;
-                --y;
-            }
-            scr.gotoxy(x, y);
-            scr.put(' ');
-            scr.gotoxy(x, y);
+            erase_back(scr);
             continue;
         }
         if (!is_text_key(code)) continue;
@@ -162,14 +178,14 @@ void install(const Backends& backends) {
 
 Screen& screen() { return *state().io.screen; }
 
-const Screen& mostrada() {
+const Screen& shown() {
     State& s = state();
     return s.view.scrolled() ? s.view.compose(*s.io.screen) : *s.io.screen;
 }
 
 void presentar() {
     State& s = state();
-    if (s.io.renderer) s.io.renderer->render(mostrada());
+    if (s.io.renderer) s.io.renderer->render(shown());
 }
 
 void gotoxy(int x, int y) { screen().gotoxy(x, y); }

@@ -36,7 +36,7 @@ Screen& screen();
 // What presentar() shows: the model, or while the player has scrolled back
 // at a wait, the view over the rows that left the window (scroll.hpp).
 // A front end that must repaint (after a resize, a stop) repaints this.
-const Screen& mostrada();
+const Screen& shown();
 
 // Shows the model now (what every wait and blocking read does first).
 void presentar();
