@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the real-terminal tests: each game runs in a detached tmux
 # session on a private tmux server, under a small shell script that records
 # the terminal settings before and after it, and under the launcher
@@ -14,6 +15,8 @@
 # Each session keeps its records in $WORK/<session>/.
 
 set -u
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 VOLTARA=$(realpath "${1:?usage: bash $0 /path/to/voltara /path/to/launcher}")
 # The launcher may also come from the environment, for scripts whose own
@@ -70,32 +73,15 @@ expect_state() {
     fail "$2"
 }
 
-fail() {
-    {
-        echo "FAIL: $*"
-        echo "--- screen of session $SESSION:"
-        screen_text
-        if [[ -s $(records)/stderr ]]; then
-            echo "--- stderr:"
-            cat "$(records)/stderr"
-        fi
-    } >&2
-    exit 1
-}
-
-note() { echo "ok: $*"; }
-
-now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
-
-# wait_until SECONDS COMMAND...: until COMMAND succeeds, polled every 50 ms.
-wait_until() {
-    local tries=$(($1 * 20))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
+# What a failure shows besides its message (fail, in tests/lib.sh): the
+# screen of the game it was about, and what that game wrote to stderr.
+fail_context() {
+    echo "--- screen of session $SESSION:"
+    screen_text
+    if [[ -s $(records)/stderr ]]; then
+        echo "--- stderr:"
+        cat "$(records)/stderr"
+    fi
 }
 
 on_screen() { screen_text | grep -qF -- "$1"; }
@@ -258,6 +244,26 @@ expect_title() {
 reach_main_menu() {
     wait_for "M E N U" "${1:-8}" || fail "no main menu"
     wait_for " Elegir opci" 2 || fail "the main menu has no prompt"
+}
+
+# expect_main_menu: the main menu stands drawn cell for cell, with the
+# cursor waiting after the prompt's three blanks.
+expect_main_menu() {
+    local box_edge
+    box_edge=$(printf '═%.0s' {1..41})
+    expect_at 16 1 "╔${box_edge}╗"
+    expect_at 16 2 "║                                         ║"
+    expect_at 16 3 "║                 M E N U                 ║"
+    expect_at 16 5 "╚${box_edge}╝"
+    expect_at 16 7 "1 - INICIAR JUEGO +"
+    expect_at 16 9 "2 - COMPRAR BONOS DE GUERRA (\$)"
+    expect_at 16 11 "3 - GUARDAR ▀"
+    expect_at 16 13 "4 - CARGAR ▄"
+    expect_at 16 15 "5 - SALIR »"
+    expect_at 0 20 " ■ Elegir opción"
+    [[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt"
+    [[ "$(pane cursor_x),$(pane cursor_y)" == 3,23 ]] ||
+        fail "the cursor is at $(pane cursor_x),$(pane cursor_y), not after the prompt's three blanks"
 }
 
 flight_started() { screen_text | sed -n 6p | grep -qE '^ {10}[0-9]+ KM'; }

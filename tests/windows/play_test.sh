@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The real voltara.exe under wine, in a real terminal (tmux) at 80x25: wine
 # shows a console program's screen in the terminal it was started in. Two
 # games at once: one goes from the title through the main menu, a war bond
@@ -30,18 +31,7 @@ expect_idle "$(game_pid)" "during the title's wait"
 note "title banner"
 
 reach_main_menu 10
-box_edge=$(printf '═%.0s' {1..41})
-expect_at 16 1 "╔${box_edge}╗"
-expect_at 16 3 "║                 M E N U                 ║"
-expect_at 16 5 "╚${box_edge}╝"
-expect_at 16 7 "1 - INICIAR JUEGO +"
-expect_at 16 11 "3 - GUARDAR ▀"
-expect_at 16 13 "4 - CARGAR ▄"
-expect_at 16 15 "5 - SALIR »"
-expect_at 0 20 " ■ Elegir opción"
-[[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt"
-[[ "$(pane cursor_x),$(pane cursor_y)" == 3,23 ]] ||
-    fail "the cursor is at $(pane cursor_x),$(pane cursor_y), not after the prompt's three blanks"
+expect_main_menu
 expect_idle "$(game_pid)" "waiting at the main menu"
 note "main menu drawn cell for cell, cursor at the prompt, no processor time while waiting"
 

@@ -10,8 +10,8 @@
 set -euo pipefail
 zip=$1 guides=$2
 source_dir=$(realpath "$(dirname "$0")/../..")
-status=0
-fail() { echo "FAIL: $*" >&2; status=1; }
+# shellcheck source=../lib.sh
+source "$source_dir/tests/lib.sh"
 
 # The patterns that the Windows cut must not match.
 mapfile -t other_doors < <(sed -n 's/^windows //p' "$source_dir/tests/doc/doors.txt")
@@ -52,6 +52,5 @@ for entry in COMO-JUGAR.txt:guide.es.md HOW-TO-PLAY.txt:guide.en.md LICENSE.txt:
             fi
         done
     fi
-    echo "checked: $name"
+    note "$name"
 done
-exit $status
