@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # `cmake --install` into a scratch root (DESTDIR, prefix /usr): exactly the
 # expected files; a hardened binary that answers --version with the project's
 # version and starts the game in a terminal; manual pages that render with no

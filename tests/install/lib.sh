@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the install and package tests, run as
 #   bash script.sh BUILD_DIR VERSION LAUNCHER
 # BUILD_DIR is a configured and built tree of the game (the release build in
@@ -7,6 +8,7 @@
 # under test once it is installed.
 
 BUILD=$(realpath "${1:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}")
+# shellcheck disable=SC2034 # for the tests that source this
 VERSION=${2:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}
 source "$(dirname "${BASH_SOURCE[0]}")/../terminal/lib.sh" "$BUILD/voltara" \
   "${3:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The Debian package, made by CPack from the build into a scratch folder:
 # its name, its fields (section games, an English description, run-time
 # dependencies from dpkg-shlibdeps and nothing a player does not need), its

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The terminal comes back even when the game leaves by a way it never should:
 # an exception out of it, std::terminate, a stack overflow, or a hang that
 # only a second Ctrl-C ends. Run as `bash abnormal_exits.sh EXIT_HELPER

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A size beyond any screen never costs memory: curses keeps cells for every
 # cell of the terminal it believes in (30000 x 30000 would be gigabytes).
 # At the start such a size is refused with one line and status 1, whether

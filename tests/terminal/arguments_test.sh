@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # --help and --version answer on standard output with status 0 (status 1
 # and a line on standard error when the answer cannot be written), and any
 # other argument gets one line on standard error and status 2: with no

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Bytes that are no character never end the game nor take what follows:
 # each is dropped, and the key typed next counts, at a number prompt and in
 # flight. A paste with such a byte in its middle arrives whole but for it.

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A damaged terminal description is a clear error, never a crash: copies of
 # xterm-256color's compiled entry with 2 % of their bits flipped, found
 # through TERMINFO, end the game before it draws with status 1 and one line

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Not a test: the adversary's probes, measured on any build, one line per
 # finding, so that two builds can be compared. Run as
 #   bash tests/terminal/fault_probes.sh PROGRAM LAUNCHER
@@ -26,7 +27,8 @@ terminal_state() {
         echo "no prompt back"
         return
     }
-    local s="stty $(cmp -s "$dir/stty.before" "$dir/stty.after" && echo same || echo CHANGED)"
+    local s
+    s="stty $(cmp -s "$dir/stty.before" "$dir/stty.after" && echo same || echo CHANGED)"
     s+=", alternate $(pane alternate_on), cursor $(pane cursor_flag)"
     echo "$s"
 }
@@ -47,13 +49,13 @@ for b in "${bad[@]}"; do
     i=$((i + 1))
 done
 SESSION=pair start_game 80 25 LANG=C.UTF-8
-SESSION=paste start_game 80 25 LANG=C.UTF-8
+SESSION=pasted start_game 80 25 LANG=C.UTF-8
 SESSION=cn start_game 80 25 LC_ALL=C
 SESSION=u8f1 start_game 80 25 LANG=C.UTF-8
 [[ -n $latin1 ]] && SESSION=lat1 start_game 80 25 LOCPATH="$latin1" LC_ALL=es_ES.ISO-8859-1
 SESSION=fly start_game 80 25 LANG=C.UTF-8
 
-for s in bad0 bad1 bad2 bad3 bad4 bad5 pair paste cn u8f1 ${latin1:+lat1} fly; do
+for s in bad0 bad1 bad2 bad3 bad4 bad5 pair pasted cn u8f1 ${latin1:+lat1} fly; do
     SESSION=$s reach_main_menu 10 || { tm ls; exit 1; }
 done
 i=0
@@ -64,7 +66,7 @@ for b in "${bad[@]}"; do
 done
 SESSION=pair keys -H ff 32 33
 # shellcheck disable=SC2046
-SESSION=paste keys -H $(printf '61 %.0s' {1..50}) ff $(printf '62 %.0s' {1..50})
+SESSION=pasted keys -H $(printf '61 %.0s' {1..50}) ff $(printf '62 %.0s' {1..50})
 for _ in 1 2 3; do SESSION=cn keys -l ñ; sleep 0.1; done
 for _ in 1 2 3; do
     SESSION=u8f1 keys -H f1
@@ -85,7 +87,7 @@ for b in "${bad[@]}"; do
 done
 SESSION=pair say "1. ff 32 33 at the menu" "prompt reads '$(SESSION=pair prompt_line)', $(SESSION=pair ending 0)"
 runs() { screen_text | tr -d '\n' | grep -oE 'a{5,}|b{5,}' | tr -d '\n' | fold -w1 | sort | uniq -c | tr -s ' \n' ' '; }
-SESSION=paste say "1. 50 a, ff, 50 b pasted at the menu" "typed:$(SESSION=paste runs); $(SESSION=paste ending 0)"
+SESSION=pasted say "1. 50 a, ff, 50 b pasted at the menu" "typed:$(SESSION=pasted runs); $(SESSION=pasted ending 0)"
 SESSION=cn say "1. ñ x3 typed, C locale" "$(SESSION=cn ending 0), prompt '$(SESSION=cn prompt_line)'"
 SESSION=u8f1 say "1. f1 (Latin-1 ñ) x3, UTF-8 locale" "$(SESSION=u8f1 ending 0)"
 if [[ -n $latin1 ]]; then
@@ -93,7 +95,7 @@ if [[ -n $latin1 ]]; then
 else
     say "1. f1 x3, Latin-1 locale" "no Latin-1 locale to be made"
 fi
-for s in pair paste cn u8f1 lat1; do SESSION=$s finish; done
+for s in pair pasted cn u8f1 lat1; do SESSION=$s finish; done
 
 SESSION=fly reach_flight
 # One byte a tick: a flight takes in what came once a tick.

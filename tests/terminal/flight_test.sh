@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Mission 1 flown on a real 80x25 terminal: the mission menu's status bar,
 # the flight screen's widgets and plane at their cells, an arrow and a shot
 # taking effect within a few ticks, and Ctrl-C in flight ending the game by

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Closing the terminal ends the game within moments, wherever it is.
 #
 # Under the recording shell, which outlives the hangup, the game gets no

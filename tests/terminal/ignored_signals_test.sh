@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A signal that the shell told the game to ignore stays ignored: started with
 # SIGINT and SIGHUP ignored (`trap '' INT HUP` in the shell that starts it,
 # as nohup does for SIGHUP), Ctrl-C and `kill -HUP` leave the game at its

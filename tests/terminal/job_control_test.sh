@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A stopped game is a job like any other: bash's `kill %1` ends it, of
 # SIGTERM ("Terminated"), and the game never touches the terminal on the way
 # out, which by then is the shell's: a change of settings from a background

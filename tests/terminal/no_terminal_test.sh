@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Without a usable terminal the game says so in one line on standard error
 # and exits with status 1 at once, having written nothing to the screen.
 source "$(dirname "$0")/lib.sh"

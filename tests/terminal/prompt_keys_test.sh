@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Keys that are no text never hold up nor garble a number prompt: after a
 # lone Escape, a function key, or an escape sequence curses does not know,
 # the digits typed next are the whole entry and act at once. Letters beyond

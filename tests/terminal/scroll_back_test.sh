@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Scrolling back on the real terminal: at mission 1's orders prompt, whose
 # screen runs far past the bottom, Page Up shows the title that never was on
 # the window, with the cursor hidden and a marker; the arrows and Page Down
@@ -50,11 +51,12 @@ SESSION=s24 page_back_to_title 24
 # One row at a time: Down moves the title one row up, Up back again.
 SESSION=s25
 title_row() { screen_text | grep -nF -- "$TITLE" | cut -d: -f1; }
+title_on_row() { [[ $(title_row) == "$1" ]]; }
 row_before=$(title_row)
 keys Down
-wait_until 1 eval '[[ $(title_row) == $((row_before - 1)) ]]' || fail "Down did not move the view one row"
+wait_until 1 title_on_row $((row_before - 1)) || fail "Down did not move the view one row"
 keys Up
-wait_until 1 eval '[[ $(title_row) == "$row_before" ]]' || fail "Up did not move the view back one row"
+wait_until 1 title_on_row "$row_before" || fail "Up did not move the view back one row"
 note "Up and Down: one row"
 
 # A resize and the notice on the way: the very same view.

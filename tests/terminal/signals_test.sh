@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Signals end the game with the terminal given back, and the game dies of the
 # signal, so the shell sees why it ended: its parent, the launcher, must find
 # it killed by that signal, not merely exiting with status 128 + its number.

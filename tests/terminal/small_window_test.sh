@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A window too small for the game shows a notice with the size it needs, and
 # the whole game screen once it is large enough, at the start and in play.
 # While the notice shows, the game is paused: no wait runs on, no flight
@@ -94,7 +95,6 @@ km_now() { row 5 | tr -dc 0-9; }
 km=$(km_now)
 tm resize-window -t "$SESSION" -x 60 -y 20
 wait_for "$NOTICE" 1 || fail "no notice in flight"
-paused=$(km_now)
 keys Left Left Left d
 sleep 2
 tm resize-window -t "$SESSION" -x 80 -y 25

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # LINES and COLUMNS left in the environment by another window never win over
 # the terminal's own size: too small ones do not hold the game behind the
 # small-window notice, too large ones do not draw it cut off, and a wrong

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A crash inside curses while it starts, which the rehearsal of the start
 # could not foresee, is still a damaged description to the player: the
 # terminal given back, one line that says so, status 1. Run as

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Output stopped by Ctrl-S (XOFF) never holds up the end: a quit signal ends
 # the game within moments although nobody types Ctrl-Q, with the terminal
 # given back. In flight the game is held in a write of its next frame; at a

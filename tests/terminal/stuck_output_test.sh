@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A terminal that stops reading never holds a quit: with the tmux server
 # stopped (no pane's output is read), full repaints fill what the terminal
 # holds unread until the game is blocked in a write of a flight's frame.

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Ctrl-Z gives the terminal back to the shell in its own state; fg brings the
 # very same game screen back, repainted from the game's model, and the game
 # goes on: time stopped does not count in its waits. A view scrolled back

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Every signal that can be caught and whose default action ends a process
 # (the standard ones and every real-time one) ends the game with the
 # terminal given back, settings, screen and cursor, and the game dies of
@@ -68,7 +69,7 @@ batch() {
         [[ $state == "0 1 0" ]] ||
             fail "alternate screen, cursor shown, application keys: $state, expected 0 1 0"
     done < <(tm list-panes -a -F '#{session_name} #{alternate_on} #{cursor_flag} #{keypad_cursor_flag}' |
-        grep "^$w[0-9][0-9] ")
+        grep "^${w}[0-9][0-9] ")
     for sig in "${signals[@]}"; do tm kill-session -t "$(session_of "$w" "$sig")"; done
     note "$where: ${#signals[@]} signals (${signals[*]}): each game died of its signal, terminal restored"
 }

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Input from one terminal, drawing on another (`voltara < /dev/pts/B` run on
 # terminal A): curses puts its modes on the terminal it draws on, so that is
 # the terminal every way out gives back, a crash's (SEGV, ABRT: restored from

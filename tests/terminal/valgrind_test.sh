@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The game under valgrind through a short run on a real terminal (title,
 # main menu, a war bond, the farewell and its key): no memory error on the
 # way, status 0. Valgrind runs the game many times slower: the waits here

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The console comes back even when the game leaves by a way it never should:
 # an exception out of it, std::terminate, a crash, or a hang that only a
 # second Ctrl-C ends. Under wine the console given back shows as the

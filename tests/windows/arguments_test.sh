@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # voltara.exe answers --help and --version as the terminal's program does,
 # with or without a console: to a file or a pipe, the answer on standard
 # output, the same bytes a Unix program writes (line ends "\n" alone, plain

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The ways out of voltara.exe under wine other than the game's own: Ctrl-C
 # pressed twice at once, and the terminal closed under it. Each is a game of
 # its own, all started at once.
