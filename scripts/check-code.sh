@@ -37,11 +37,11 @@ fi
 echo "format: ${#all[@]} files formatted"
 
 mapfile -t tidy < <(sources 'src/console/*.cpp' 'src/campaign/*.cpp' 'src/flight/*.cpp' \
-                             'src/flow/*.cpp' 'src/terminal/*.cpp')
+  'src/flow/*.cpp' 'src/terminal/*.cpp')
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! printf '%s\n' "${tidy[@]}" |
-    xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build" >"$log" 2>&1; then
+  xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build" >"$log" 2>&1; then
   grep -E -A3 '(warning|error):' "$log" >&2 || cat "$log" >&2
   echo "clang-tidy: findings above" >&2
   exit 1

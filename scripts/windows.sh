@@ -45,7 +45,7 @@ for entry in "${zip_contents[@]}"; do
     {
       if LC_ALL=C grep -q '[^[:print:][:space:]]' "$source_file"; then printf '\357\273\277'; fi
       sed 's/$/\r/' "$source_file"
-    } > "$stage/voltara/$name"
+    } >"$stage/voltara/$name"
   else
     cp "$source_file" "$stage/voltara/$name"
   fi

@@ -46,7 +46,7 @@ SESSION=ascii wait_for " Elegir mission" 2 || SESSION=ascii fail "no mission men
 SESSION=ascii expect_at 72 0 "vvv"
 SESSION=ascii expect_at 2 0 "RECLUTAS 3"
 LC_ALL=C grep -q $'[\x80-\xff]' "$WORK/ascii.raw" &&
-    SESSION=ascii fail "bytes beyond ASCII sent in the C locale: $(LC_ALL=C grep -ao $'.[\x80-\xff]\+' "$WORK/ascii.raw" | head -3 | od -c | head -4)"
+  SESSION=ascii fail "bytes beyond ASCII sent in the C locale: $(LC_ALL=C grep -ao $'.[\x80-\xff]\+' "$WORK/ascii.raw" | head -3 | od -c | head -4)"
 kill -TERM "$(SESSION=ascii game_pid)"
 SESSION=ascii expect_signal TERM
 SESSION=ascii expect_restored
@@ -62,7 +62,7 @@ note "war bond: a recruit more, the menu again below the message"
 
 # A paste of many kilobytes: echoed, then not a number, so the last choice
 # (the war bond) is made again.
-head -c 32768 /dev/zero | tr '\0' 'a' > "$WORK/paste"
+head -c 32768 /dev/zero | tr '\0' 'a' >"$WORK/paste"
 tm load-buffer -b paste "$WORK/paste"
 tm paste-buffer -b paste -t "$SESSION"
 keys Enter

@@ -13,7 +13,7 @@ source "$(dirname "$0")/../terminal/lib.sh"
 
 # start_wine COLUMNS ROWS: the game under wine in a new session.
 start_wine() {
-    start_command "$1" "$2" "env WINEDEBUG=-all $(printf '%q ' "$wine" "$VOLTARA")"
+  start_command "$1" "$2" "env WINEDEBUG=-all $(printf '%q ' "$wine" "$VOLTARA")"
 }
 
 # Exit status of a Windows program ended by Ctrl-C (STATUS_CONTROL_C_EXIT),
@@ -74,12 +74,12 @@ SESSION=flight wait_until 2 at 38 20 ": |*| :  " || SESSION=flight fail "the lef
 SESSION=flight keys Right Right
 SESSION=flight wait_until 2 at 42 20 ": |*| :" || SESSION=flight fail "the right arrow did not move the plane"
 bullet_above_nose() {
-    local rows r
-    mapfile -t rows < <(SESSION=flight screen_text)
-    for r in {4..18}; do
-        [[ ${rows[r]:45:1} == "|" ]] && return 0
-    done
-    return 1
+  local rows r
+  mapfile -t rows < <(SESSION=flight screen_text)
+  for r in {4..18}; do
+    [[ ${rows[r]:45:1} == "|" ]] && return 0
+  done
+  return 1
 }
 SESSION=flight keys d
 wait_until 2 bullet_above_nose || SESSION=flight fail "no bullet above the nose after d"

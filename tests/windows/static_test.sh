@@ -10,10 +10,11 @@ source "$(dirname "$0")/../lib.sh"
 [[ -n $dlls ]] || fail "no imports found in $exe"
 foreign=()
 while read -r dll; do
-    case ${dll,,} in
+  case ${dll,,} in
     kernel32.dll | user32.dll | msvcrt.dll | advapi32.dll | ws2_32.dll | shell32.dll | ucrtbase.dll | api-ms-win-*.dll)
-        note "$dll (part of Windows)" ;;
+      note "$dll (part of Windows)"
+      ;;
     *) foreign+=("$dll") ;;
-    esac
-done <<< "$dlls"
+  esac
+done <<<"$dlls"
 ((${#foreign[@]} == 0)) || fail "$exe needs ${foreign[*]}, which Windows does not have"

@@ -16,7 +16,7 @@ SESSION=twice start_command 80 25 "$command"
 SESSION=closed
 mkdir -p "$(records)"
 tm new-session -d -s closed -x 80 -y 25 "exec $command" || fail "tmux could not start"
-pane pane_pid > "$(records)/pid"
+pane pane_pid >"$(records)/pid"
 
 SESSION=twice reach_main_menu 15
 SESSION=closed reach_main_menu 5
