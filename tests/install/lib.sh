@@ -60,7 +60,7 @@ expect_hardened() {
   start_files=$(realpath "$(gcc -print-file-name=Scrt1.o)")
   ! marked "$start_files" ||
     fail "hardening-check: no control-flow mark, though the C runtime's start files carry it:"$'\n'"$report"
-  objects=$(find "$BUILD/CMakeFiles" -name '*.o' -path '*/src/*')
+  objects=$(find "$BUILD" -name '*.o' -path '*/CMakeFiles/voltara*.dir/*')
   [[ -n $objects ]] || fail "no object files of the game in $BUILD"
   while read -r object; do
     marked "$object" || fail "$object has no control-flow mark: built without -fcf-protection?"
