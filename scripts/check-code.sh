@@ -50,7 +50,11 @@ if ! shellcheck -S warning "${shell[@]}" >&2; then
   exit 1
 fi
 echo "shellcheck: ${#shell[@]} files clean"
-mapfile -t unformatted < <(shfmt -l "${shell[@]}")
+listed=$(shfmt -l "${shell[@]}") || {
+  echo "shfmt: cannot read the files above (Debian: shfmt)" >&2
+  exit 1
+}
+mapfile -t unformatted < <(printf '%s' "$listed" | sed '/^$/d')
 if ((${#unformatted[@]})); then
   echo "Not formatted (shfmt -w FILE...):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
