@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a flight sends to the terminal, beside the build before: builds the
 # game as it was at REF in a scratch folder (build/before-<commit>, kept for
-# the next run), this tree's release build and its byte benchmarks, then
+# the next run), this tree's benchmark build (build/bench), then
 # prints the floor of a tick (floor_bench) and flies both binaries on a line
 # of any speed and on one of 960 bytes a second (line_bench).
 #
@@ -31,11 +31,11 @@ if [[ ! -x $before/voltara ]]; then
   nice cmake --build "$before" --target voltara -j2 >/dev/null
 fi
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
-nice cmake --build build/release --target voltara floor_bench line_bench -j2 >/dev/null
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
+nice cmake --build build/bench --target voltara floor_bench line_bench -j2 >/dev/null
 
 echo "The build before: $sha ($(git log -1 --format=%s "$sha"))"
 echo
-build/release/bench/floor_bench
+build/bench/bench/floor_bench
 echo
-build/release/bench/line_bench "$@" build/release/voltara "$before/voltara"
+build/bench/bench/line_bench "$@" build/bench/voltara "$before/voltara"

@@ -12,9 +12,9 @@ trap 'rm -rf "$work"' EXIT
 cp "$corpus"/* "$work"/
 
 log="$fuzzer.log"
-if ! "$fuzzer" -max_total_time="$seconds" -artifact_prefix="$fuzzer-" "$work" > "$log" 2>&1; then
-    tail -n 60 "$log"
-    echo "fuzz: $(basename "$fuzzer") failed; the input is in $fuzzer-*" >&2
-    exit 1
+if ! "$fuzzer" -max_total_time="$seconds" -artifact_prefix="$fuzzer-" "$work" >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "fuzz: $(basename "$fuzzer") failed; the input is in $fuzzer-*" >&2
+  exit 1
 fi
 tail -n 1 "$log"

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# The machines' review: every C++ file in the one format of .clang-format,
-# and clang-tidy (the checks of .clang-tidy) clean over the game library and
-# the terminal front end. Fails with the list of what is wrong.
+# The machines' review: every C++ file in the one format of .clang-format;
+# clang-tidy (the checks of .clang-tidy) clean over the game library and the
+# three front ends; every shell file clean under shellcheck (warnings and
+# worse, .shellcheckrc) and in the one format shfmt gives it with
+# .editorconfig's habits. Fails with the list of what is wrong.
 #   bash scripts/check-code.sh BUILD_DIR
 # BUILD_DIR: a configured native build, whose compile_commands.json says
-# how each file is compiled.
+# how each file of the library and the terminal is compiled. The page's and
+# the Windows console's files are compiled by emscripten and mingw-w64,
+# whose flags come from those compilers themselves (Debian: emscripten,
+# g++-mingw-w64-x86-64-posix); `bash scripts/deps.sh test` installs them
+# and the tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: bash scripts/check-code.sh BUILD_DIR}
@@ -36,14 +42,85 @@ if ((${#unformatted[@]})); then
 fi
 echo "format: ${#all[@]} files formatted"
 
-mapfile -t tidy < <(sources 'src/console/*.cpp' 'src/campaign/*.cpp' 'src/flight/*.cpp' \
-                             'src/flow/*.cpp' 'src/terminal/*.cpp')
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-if ! printf '%s\n' "${tidy[@]}" |
-    xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$build" >"$log" 2>&1; then
-  grep -E -A3 '(warning|error):' "$log" >&2 || cat "$log" >&2
-  echo "clang-tidy: findings above" >&2
+# Shell: shellcheck's warnings, then shfmt's format (shfmt reads
+# .editorconfig only when given no options of its own).
+mapfile -t shell < <(sources '*.sh')
+if ! shellcheck -S warning "${shell[@]}" >&2; then
+  echo "shellcheck: findings above" >&2
   exit 1
 fi
-echo "clang-tidy: ${#tidy[@]} files clean"
+echo "shellcheck: ${#shell[@]} files clean"
+listed=$(shfmt -l "${shell[@]}") || {
+  echo "shfmt: cannot read the files above (Debian: shfmt)" >&2
+  exit 1
+}
+mapfile -t unformatted < <(printf '%s' "$listed" | sed '/^$/d')
+if ((${#unformatted[@]})); then
+  echo "Not formatted (shfmt -w FILE...):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  exit 1
+fi
+echo "shfmt: ${#shell[@]} files formatted"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# tidy WHAT DATABASE HEADERS FILE...: clang-tidy over the files, four at a
+# time, each compiled as the compilation database in the folder DATABASE
+# says (a build's compile_commands.json, or a compile_flags.txt with one
+# flag a line for every file), checking the headers that HEADERS matches as
+# well (empty: those that .clang-tidy names); fails with the findings.
+tidy() {
+  local what=$1 database=$2 headers=(${3:+"--header-filter=$3"}) log=$scratch/$1.log
+  shift 3
+  if ! printf '%s\n' "$@" |
+    xargs -P "$(nproc)" -n 4 clang-tidy --quiet -p "$database" "${headers[@]}" >"$log" 2>&1; then
+    grep -E -A3 '(warning|error):' "$log" >&2 || cat "$log" >&2
+    echo "clang-tidy ($what): findings above" >&2
+    exit 1
+  fi
+  echo "clang-tidy ($what): $# files clean"
+}
+
+# flags_in NAME FLAG...: a folder whose compile_flags.txt holds the flags.
+flags_in() {
+  mkdir -p "$scratch/$1"
+  printf '%s\n' "${@:2}" >"$scratch/$1/compile_flags.txt"
+  echo "$scratch/$1"
+}
+
+# The library and the terminal, as the native build compiles them.
+mapfile -t files < <(sources 'src/console/*.cpp' 'src/campaign/*.cpp' 'src/flight/*.cpp' \
+  'src/flow/*.cpp' 'src/terminal/*.cpp')
+tidy "library and terminal" "$build" "" "${files[@]}"
+
+# The front ends of the other platforms, each with its compiler's flags as
+# that compiler itself gives them (Debian: emscripten and
+# g++-mingw-w64-x86-64-posix), and its own headers checked too.
+source scripts/version.sh
+common=(-std=c++20 -fexceptions "-I$PWD/src" "-DVOLTARA_VERSION=\"$version\"")
+
+# The page: the flags emscripten passes to its clang.
+source scripts/emscripten-env.sh
+em_flags=$(em++ --cflags) || {
+  echo "check-code.sh: em++ gives no flags (Debian: emscripten)" >&2
+  exit 1
+}
+read -ra em_flags <<<"$em_flags"
+mapfile -t files < <(sources 'src/web/*.cpp')
+tidy page "$(flags_in web "${common[@]}" "${em_flags[@]}")" 'src/web/' "${files[@]}"
+
+# Windows: mingw-w64's C++ headers and the Windows headers, in the order
+# its g++ searches them; clang's own built-in headers stand in for gcc's
+# (include, include-fixed), which only gcc understands.
+mingw=x86_64-w64-mingw32-g++-posix
+mingw_dirs=$("$mingw" -std=c++20 -E -x c++ -v - </dev/null 2>&1 >/dev/null |
+  sed -n '/^#include <...> search starts here:/,/^End of search list/s/^ //p') || {
+  echo "check-code.sh: no $mingw (Debian: g++-mingw-w64-x86-64-posix)" >&2
+  exit 1
+}
+windows_flags=(--target=x86_64-w64-mingw32 -nostdinc++ -D__USE_MINGW_ANSI_STDIO=1)
+while read -r dir; do
+  [[ $dir =~ /gcc/.*/include(-fixed)?$ ]] || windows_flags+=("-isystem$dir")
+done <<<"$mingw_dirs"
+mapfile -t files < <(sources 'src/windows/*.cpp')
+tidy Windows "$(flags_in windows "${common[@]}" "${windows_flags[@]}")" 'src/windows/' "${files[@]}"

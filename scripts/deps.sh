@@ -1,14 +1,72 @@
 #!/usr/bin/env bash
-# Installs the Debian packages named on the command line that are missing.
+# Installs the Debian packages of the sets named on the command line that
+# are missing:
+#   bash scripts/deps.sh SET...
 # Needs root (or sudo) only when something is missing. Each command names
-# just what it needs, so that playing never downloads the test tools.
+# the set it needs, so that playing never downloads the test tools:
+#   play          building the game and playing it in a terminal
+#   package       that, and making the Debian package
+#   web           building the page and serving it
+#   windows       cross-building the game for Windows and its zip
+#   web-test      the page, and its tests in headless Chromium
+#   windows-test  the Windows game, and its tests under wine
+#   test          all of the above, and the test tools
 set -euo pipefail
+
+# packages SET: the set's packages, one a line.
+packages() {
+  case $1 in
+    play) printf '%s\n' cmake ninja-build g++ libncurses-dev ;;
+    # What CPack asks to find the run-time dependencies: dpkg-shlibdeps
+    # (dpkg-dev) and file.
+    package)
+      packages play
+      printf '%s\n' dpkg-dev file
+      ;;
+    web) printf '%s\n' cmake ninja-build emscripten python3 ;;
+    windows) printf '%s\n' cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip ;;
+    web-test)
+      packages web
+      printf '%s\n' chromium nodejs fonts-dejavu-core libgtest-dev
+      # Debian's nodejs comes without npm; other builds of node bring
+      # their own.
+      command -v npm >/dev/null || echo npm
+      ;;
+    windows-test)
+      packages windows
+      printf '%s\n' libgtest-dev wine wine64 tmux
+      ;;
+    # Beyond the other sets: clang and its fuzzer runtime for the fuzz
+    # targets; the code checks; GoogleTest, Google Benchmark and libvterm;
+    # tmux, valgrind and locales for the real-terminal tests; groff,
+    # man-db, devscripts (hardening-check) and lintian for the install and
+    # the package; unzip for the release's zip.
+    test)
+      packages package
+      packages web-test
+      packages windows-test
+      printf '%s\n' clang libclang-rt-14-dev clang-format clang-tidy shellcheck shfmt \
+        libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
+        tmux valgrind locales groff man-db devscripts lintian unzip
+      ;;
+    *)
+      echo "deps.sh: no set named '$1' (play, package, web, windows, web-test, windows-test, test)" >&2
+      return 2
+      ;;
+  esac
+}
+
+(($#)) || {
+  echo "usage: bash scripts/deps.sh SET..." >&2
+  exit 2
+}
+wanted=$(for set in "$@"; do packages "$set"; done | sort -u)
 
 need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for pkg in "$@"; do
+while read -r pkg; do
   have_pkg "$pkg" || need+=("$pkg")
-done
+done <<<"$wanted"
 
 if ((${#need[@]})); then
   echo "Installing: ${need[*]}"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run emscripten: the environment Debian's
 # emscripten needs.
 # Debian's emscripten finds its JavaScript tools there.

@@ -8,9 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/reproducible.sh
-# What building needs, and what CPack asks to find the run-time
-# dependencies: dpkg-shlibdeps (dpkg-dev) and file.
-bash scripts/deps.sh cmake ninja-build g++ libncurses-dev dpkg-dev file
+bash scripts/deps.sh package
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
 rm -rf build/package

@@ -6,22 +6,25 @@
 # install and the Debian package made from the release build, the web page
 # in headless Chromium, the Windows build under wine, and the release
 # (release.sh) made again from nothing from its source archive, byte for
-# byte.
+# byte. Each build folder has one set of options, the same whichever script
+# configures it: build/release (the game, as play.sh and package.sh build
+# it), build/bench, build/test, build/emscripten and build/emscripten-test
+# (the page and its test programs), build/windows and build/windows-test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The play and package commands' packages, and the test tools; groff,
-# man-db, devscripts (hardening-check) and lintian check the install and the
-# package; unzip opens the release's zip in the release tests.
-bash scripts/deps.sh cmake ninja-build g++ libncurses-dev dpkg-dev file \
-  clang clang-format clang-tidy libclang-rt-14-dev libgtest-dev libbenchmark-dev libvterm-dev pkg-config \
-  tmux valgrind locales groff man-db devscripts lintian unzip
+bash scripts/deps.sh test
 
 jobs=$(nproc)
-# The normal build: the binary the real-terminal tests run, and the benchmarks.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
+# The normal build, as the play and package commands make it: the binary
+# the real-terminal tests run, and the tree the install tests install from.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF >/dev/null
 cmake --build build/release -j "$jobs"
 
-# The machines' review: one format, and clang-tidy clean.
+# The benchmarks, in a build folder of their own: built, not run.
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=ON >/dev/null
+cmake --build build/bench -j "$jobs"
+
+# The machines' review: one format, clang-tidy clean, the shell files too.
 bash scripts/check-code.sh build/release
 
 # The page and the browser's test programs (emscripten), and the browser
@@ -29,7 +32,7 @@ bash scripts/check-code.sh build/release
 bash scripts/test-web.sh
 
 # The test build, under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with the fuzz targets beside it.
+# with the fuzz targets beside it (clang is in the test set).
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTARA_SANITIZE=ON \
   -DVOLTARA_BENCH=OFF -DVOLTARA_PLAY_BINARY="$PWD/build/release/voltara" \
   -DVOLTARA_RELEASE_DIR="$PWD/build/release" \

@@ -15,8 +15,7 @@ case "${1:-serve}" in
     ;;
 esac
 
-# Only what building and serving the page needs.
-bash scripts/deps.sh cmake ninja-build emscripten python3
+bash scripts/deps.sh web
 
 source scripts/emscripten-env.sh
 

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/reproducible.sh
 source scripts/version.sh
-bash scripts/deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip
+bash scripts/deps.sh windows
 
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF >/dev/null
@@ -45,7 +45,7 @@ for entry in "${zip_contents[@]}"; do
     {
       if LC_ALL=C grep -q '[^[:print:][:space:]]' "$source_file"; then printf '\357\273\277'; fi
       sed 's/$/\r/' "$source_file"
-    } > "$stage/voltara/$name"
+    } >"$stage/voltara/$name"
   else
     cp "$source_file" "$stage/voltara/$name"
   fi

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the install and package tests, run as
 #   bash script.sh BUILD_DIR VERSION LAUNCHER
 # BUILD_DIR is a configured and built tree of the game (the release build in
@@ -7,6 +8,7 @@
 # under test once it is installed.
 
 BUILD=$(realpath "${1:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}")
+# shellcheck disable=SC2034 # for the tests that source this
 VERSION=${2:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}
 source "$(dirname "${BASH_SOURCE[0]}")/../terminal/lib.sh" "$BUILD/voltara" \
   "${3:?usage: bash $0 BUILD_DIR VERSION LAUNCHER}"
@@ -23,10 +25,10 @@ usr/share/man/man6/voltara.6.gz"
 
 # expect_files ROOT: ROOT holds exactly the expected files.
 expect_files() {
-    local got
-    got=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
-    [[ $got == "$EXPECTED_FILES" ]] ||
-        fail "files installed:"$'\n'"$(diff <(echo "$EXPECTED_FILES") <(echo "$got"))"
+  local got
+  got=$(cd "$1" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+  [[ $got == "$EXPECTED_FILES" ]] ||
+    fail "files installed:"$'\n'"$(diff <(echo "$EXPECTED_FILES") <(echo "$got"))"
 }
 
 # A build under the sanitizers is not hardened on purpose: only the release
@@ -44,38 +46,38 @@ marked() { readelf -n "$1" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; }
 # fail is that mark, and then every object of the game's own must carry
 # it, so that -fcf-protection is known to be on.
 expect_hardened() {
-    if sanitized; then
-        note "hardening-check skipped: a sanitizer build"
-        return
-    fi
-    local report failed start_files objects
-    report=$(timeout 30 hardening-check "$1" 2>&1) && {
-        note "hardening-check passes"
-        return
-    }
-    failed=$(grep -E '^ [^:]+: no' <<<"$report")
-    [[ $failed == " Control flow integrity: no"* ]] || fail "hardening-check:"$'\n'"$report"
-    start_files=$(realpath "$(gcc -print-file-name=Scrt1.o)")
-    ! marked "$start_files" ||
-        fail "hardening-check: no control-flow mark, though the C runtime's start files carry it:"$'\n'"$report"
-    objects=$(find "$BUILD/CMakeFiles" -name '*.o' -path '*/src/*')
-    [[ -n $objects ]] || fail "no object files of the game in $BUILD"
-    while read -r object; do
-        marked "$object" || fail "$object has no control-flow mark: built without -fcf-protection?"
-    done <<<"$objects"
-    note "hardening-check passes but for the control-flow mark, which $start_files lacks;" \
-        "the game's $(wc -l <<<"$objects") objects all carry it"
+  if sanitized; then
+    note "hardening-check skipped: a sanitizer build"
+    return
+  fi
+  local report failed start_files objects
+  report=$(timeout 30 hardening-check "$1" 2>&1) && {
+    note "hardening-check passes"
+    return
+  }
+  failed=$(grep -E '^ [^:]+: no' <<<"$report")
+  [[ $failed == " Control flow integrity: no"* ]] || fail "hardening-check:"$'\n'"$report"
+  start_files=$(realpath "$(gcc -print-file-name=Scrt1.o)")
+  ! marked "$start_files" ||
+    fail "hardening-check: no control-flow mark, though the C runtime's start files carry it:"$'\n'"$report"
+  objects=$(find "$BUILD" -name '*.o' -path '*/CMakeFiles/voltara*.dir/*')
+  [[ -n $objects ]] || fail "no object files of the game in $BUILD"
+  while read -r object; do
+    marked "$object" || fail "$object has no control-flow mark: built without -fcf-protection?"
+  done <<<"$objects"
+  note "hardening-check passes but for the control-flow mark, which $start_files lacks;" \
+    "the game's $(wc -l <<<"$objects") objects all carry it"
 }
 
 # expect_plays BINARY: the binary starts the game on a terminal: the title,
 # then a quit signal ends it with the terminal given back.
 expect_plays() {
-    VOLTARA=$1
-    start_game 80 25 LANG=C.UTF-8 LC_ALL=
-    expect_title 5
-    kill -TERM "$(game_pid)"
-    expect_signal TERM
-    expect_restored
-    expect_quiet
-    note "$1 shows the title and gives the terminal back"
+  VOLTARA=$1
+  start_game 80 25 LANG=C.UTF-8 LC_ALL=
+  expect_title 5
+  kill -TERM "$(game_pid)"
+  expect_signal TERM
+  expect_restored
+  expect_quiet
+  note "$1 shows the title and gives the terminal back"
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the release tests, run as
 #   bash script.sh SOURCE_DIR DIST_DIR VERSION
 # SOURCE_DIR is the source tree: a git work tree, or an unpacked source
@@ -12,15 +13,13 @@ VERSION=${3:?usage: bash $0 SOURCE_DIR DIST_DIR VERSION}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/voltara-release.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-note() { echo "ok: $*"; }
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 # What the source tree is, as the release scripts see it (scripts/commit.sh):
 # SRC_GIT yes in a git work tree, no in a source archive's tree; the commit's
 # time and hash, "-" where there is none.
+# shellcheck disable=SC2034 # SRC_COMMIT: for the tests that source this
 read -r SRC_GIT SRC_TIME SRC_COMMIT < <(cd "$SRC" && source scripts/commit.sh &&
   echo "$git_tree ${commit_time:--} ${commit_hash:--}")
 
@@ -45,6 +44,7 @@ DEB=voltara_${VERSION}_$(dpkg --print-architecture).deb
 BUILT="voltara-${VERSION}-web.tar.gz
 voltara-${VERSION}-windows.zip
 $DEB"
+# shellcheck disable=SC2034 # for the tests that source this
 if [ "$SRC_GIT" = yes ]; then
   ARTEFACTS=$(printf '%s\n' "$BUILT" "$SOURCE_ARCHIVE" | LC_ALL=C sort)
 else

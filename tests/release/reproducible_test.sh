@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The release is reproducible, and its source archive is a source release:
 # release.sh run again, from nothing, in the release's source archive
 # unpacked at another path (every file with the time of the unpacking),

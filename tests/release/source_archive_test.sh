@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The release's source archive is the commit's tree, and knows its commit:
 # exactly the files of a clone of the commit, with the same bytes, but for
 # packaging/commit, which holds the commit's time and hash; every member

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A size beyond any screen never costs memory: curses keeps cells for every
 # cell of the terminal it believes in (30000 x 30000 would be gigabytes).
 # At the start such a size is refused with one line and status 1, whether
@@ -14,9 +15,9 @@ limit_kb=60000
 # start_sized NAME STTY [NAME=VALUE ...]: the game, limited, on its terminal
 # set first with `stty STTY`.
 start_sized() {
-    local SESSION=$1 size=$2
-    shift 2
-    start_command 80 25 "bash -c $(printf '%q' "stty $size; ulimit -v $limit_kb; exec env $(printf '%q ' "$@")$(printf '%q' "$VOLTARA")")"
+  local SESSION=$1 size=$2
+  shift 2
+  start_command 80 25 "bash -c $(printf '%q' "stty $size; ulimit -v $limit_kb; exec env $(printf '%q ' "$@")$(printf '%q' "$VOLTARA")")"
 }
 
 start_sized from_env "rows 0 cols 0" LINES=30000 COLUMNS=30000 LANG=C.UTF-8
@@ -27,12 +28,12 @@ start_sized grows "rows 25 cols 80" LANG=C.UTF-8
 # refused NAME TEXT: status 1, one line on standard error that says TEXT,
 # the terminal as it was.
 refused() {
-    local SESSION=$1
-    expect_exit 1
-    [[ $(wc -l < "$(records)/stderr") == 1 ]] || fail "not one line on standard error"
-    grep -qF -- "$2" "$(records)/stderr" || fail "the line does not say '$2': $(cat "$(records)/stderr")"
-    expect_restored
-    note "$SESSION: refused, one line: $(cat "$(records)/stderr")"
+  local SESSION=$1
+  expect_exit 1
+  [[ $(wc -l <"$(records)/stderr") == 1 ]] || fail "not one line on standard error"
+  grep -qF -- "$2" "$(records)/stderr" || fail "the line does not say '$2': $(cat "$(records)/stderr")"
+  expect_restored
+  note "$SESSION: refused, one line: $(cat "$(records)/stderr")"
 }
 refused from_env "LINES y COLUMNS dan al terminal 30000 filas y 30000 columnas"
 refused from_lines "30000 filas"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Mission 1 flown on a real 80x25 terminal: the mission menu's status bar,
 # the flight screen's widgets and plane at their cells, an arrow and a shot
 # taking effect within a few ticks, and Ctrl-C in flight ending the game by
@@ -53,12 +54,12 @@ note "left arrow: the plane at column 38"
 
 # The bullet leaves the nose (column 41) and climbs a row per tick.
 bullet_above_nose() {
-    local rows r
-    mapfile -t rows < <(screen_text)
-    for r in {4..18}; do
-        [[ ${rows[r]:41:1} == "|" ]] && return 0
-    done
-    return 1
+  local rows r
+  mapfile -t rows < <(screen_text)
+  for r in {4..18}; do
+    [[ ${rows[r]:41:1} == "|" ]] && return 0
+  done
+  return 1
 }
 keys d
 wait_until 1 bullet_above_nose || fail "no bullet above the nose after d"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A signal that the shell told the game to ignore stays ignored: started with
 # SIGINT and SIGHUP ignored (`trap '' INT HUP` in the shell that starts it,
 # as nohup does for SIGHUP), Ctrl-C and `kill -HUP` leave the game at its
@@ -7,19 +8,19 @@
 source "$(dirname "$0")/lib.sh"
 
 for SESSION in menu flight; do
-    start_command 80 25 "bash -c $(printf '%q' "trap '' INT HUP; exec env LANG=C.UTF-8 $(printf '%q' "$VOLTARA")")"
+  start_command 80 25 "bash -c $(printf '%q' "trap '' INT HUP; exec env LANG=C.UTF-8 $(printf '%q' "$VOLTARA")")"
 done
 SESSION=flight keys 1 Enter 1 Enter 1 Enter
 
 # ignores WHERE: Ctrl-C, Ctrl-C again (the second of two quits from the
 # handler), and SIGHUP: the game lives on.
 ignores() {
-    keys C-c
-    sleep 0.3
-    keys C-c
-    kill -HUP "$(game_pid)"
-    sleep 1
-    [[ -e $(records)/status ]] && fail "$1: ended by $(cat "$(records)/status") with SIGINT and SIGHUP ignored"
+  keys C-c
+  sleep 0.3
+  keys C-c
+  kill -HUP "$(game_pid)"
+  sleep 1
+  [[ -e $(records)/status ]] && fail "$1: ended by $(cat "$(records)/status") with SIGINT and SIGHUP ignored"
 }
 
 SESSION=menu

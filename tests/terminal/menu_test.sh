@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A whole short run on a real terminal: the title for its four seconds, the
 # main menu, a war bond, a paste of text at the prompt, and the way out
 # through the farewell and its key, ending with status 0 and the terminal
@@ -23,20 +24,7 @@ waited=$(($(now_ms) - shown))
 ((waited >= 3500)) || fail "the title stayed only $waited ms"
 note "title banner, then the main menu after $waited ms"
 
-box_edge=$(printf '═%.0s' {1..41})
-expect_at 16 1 "╔${box_edge}╗"
-expect_at 16 2 "║                                         ║"
-expect_at 16 3 "║                 M E N U                 ║"
-expect_at 16 5 "╚${box_edge}╝"
-expect_at 16 7 "1 - INICIAR JUEGO +"
-expect_at 16 9 "2 - COMPRAR BONOS DE GUERRA (\$)"
-expect_at 16 11 "3 - GUARDAR ▀"
-expect_at 16 13 "4 - CARGAR ▄"
-expect_at 16 15 "5 - SALIR »"
-expect_at 0 20 " ■ Elegir opción"
-[[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt"
-[[ "$(pane cursor_x),$(pane cursor_y)" == 3,23 ]] ||
-    fail "the cursor is at $(pane cursor_x),$(pane cursor_y), not after the prompt's three blanks"
+expect_main_menu
 note "main menu drawn cell for cell, cursor at the prompt"
 
 expect_idle "$(game_pid)" "waiting at the main menu"
@@ -58,7 +46,7 @@ SESSION=ascii wait_for " Elegir mission" 2 || SESSION=ascii fail "no mission men
 SESSION=ascii expect_at 72 0 "vvv"
 SESSION=ascii expect_at 2 0 "RECLUTAS 3"
 LC_ALL=C grep -q $'[\x80-\xff]' "$WORK/ascii.raw" &&
-    SESSION=ascii fail "bytes beyond ASCII sent in the C locale: $(LC_ALL=C grep -ao $'.[\x80-\xff]\+' "$WORK/ascii.raw" | head -3 | od -c | head -4)"
+  SESSION=ascii fail "bytes beyond ASCII sent in the C locale: $(LC_ALL=C grep -ao $'.[\x80-\xff]\+' "$WORK/ascii.raw" | head -3 | od -c | head -4)"
 kill -TERM "$(SESSION=ascii game_pid)"
 SESSION=ascii expect_signal TERM
 SESSION=ascii expect_restored
@@ -74,7 +62,7 @@ note "war bond: a recruit more, the menu again below the message"
 
 # A paste of many kilobytes: echoed, then not a number, so the last choice
 # (the war bond) is made again.
-head -c 32768 /dev/zero | tr '\0' 'a' > "$WORK/paste"
+head -c 32768 /dev/zero | tr '\0' 'a' >"$WORK/paste"
 tm load-buffer -b paste "$WORK/paste"
 tm paste-buffer -b paste -t "$SESSION"
 keys Enter

@@ -1,20 +1,21 @@
+#!/usr/bin/env bash
 # Without a usable terminal the game says so in one line on standard error
 # and exits with status 1 at once, having written nothing to the screen.
 source "$(dirname "$0")/lib.sh"
 
 # expect_refusal HOW STATUS: one line on stderr, nothing on stdout.
 expect_refusal() {
-    local how=$1 status=$2
-    [[ $status == 1 ]] || fail "$how: exit status $status, expected 1"
-    [[ $(wc -l < "$WORK/err") == 1 ]] || fail "$how: expected one line on stderr, got: $(cat "$WORK/err")"
-    [[ ! -s $WORK/out ]] || fail "$how: wrote to standard output: $(od -c "$WORK/out" | head -3)"
-    note "$how: $(cat "$WORK/err")"
+  local how=$1 status=$2
+  [[ $status == 1 ]] || fail "$how: exit status $status, expected 1"
+  [[ $(wc -l <"$WORK/err") == 1 ]] || fail "$how: expected one line on stderr, got: $(cat "$WORK/err")"
+  [[ ! -s $WORK/out ]] || fail "$how: wrote to standard output: $(od -c "$WORK/out" | head -3)"
+  note "$how: $(cat "$WORK/err")"
 }
 
-timeout 5 "$VOLTARA" < /dev/null > "$WORK/out" 2> "$WORK/err"
+timeout 5 "$VOLTARA" </dev/null >"$WORK/out" 2>"$WORK/err"
 expect_refusal "input from /dev/null" $?
 
-echo | timeout 5 "$VOLTARA" > "$WORK/out" 2> "$WORK/err"
+echo | timeout 5 "$VOLTARA" >"$WORK/out" 2>"$WORK/err"
 expect_refusal "input from a pipe" "${PIPESTATUS[1]}"
 
 # Input a terminal but output a file: no escape sequences in the file.

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Keys that are no text never hold up nor garble a number prompt: after a
 # lone Escape, a function key, or an escape sequence curses does not know,
 # the digits typed next are the whole entry and act at once. Letters beyond
@@ -21,18 +22,21 @@ prompt_is() { [[ $(prompt_line) == "$1" ]]; }
 # after_keys WHAT ANSWER KEY...: the keys, then "2": within a second the
 # prompt holds just that "2", and Enter brings ANSWER to choice 2.
 after_keys() {
-    local what=$1 answer=$2
-    shift 2
-    "$@"
-    tm send-keys -t "$SESSION" -l 2
-    wait_until 1 prompt_is "   2" || fail "$what: the prompt reads '$(prompt_line)', not '   2'"
-    keys Enter
-    wait_for "$answer" 1 || fail "$what: no '$answer' within a second"
-    note "$what: nothing typed, the next digit acts at once"
+  local what=$1 answer=$2
+  shift 2
+  "$@"
+  tm send-keys -t "$SESSION" -l 2
+  wait_until 1 prompt_is "   2" || fail "$what: the prompt reads '$(prompt_line)', not '   2'"
+  keys Enter
+  wait_for "$answer" 1 || fail "$what: no '$answer' within a second"
+  note "$what: nothing typed, the next digit acts at once"
 }
 
 # A lone Escape; the digit comes after curses' short wait for more.
-lone_escape() { keys Escape; sleep 0.1; }
+lone_escape() {
+  keys Escape
+  sleep 0.1
+}
 after_keys "lone Escape" "RECLUTAS 5" lone_escape
 # The money is spent by now: choice 2 only says so.
 after_keys "F5" 'No tienes suficiente $' keys F5
@@ -42,13 +46,13 @@ after_keys "unknown escape sequence" 'No tienes suficiente $' tm send-keys -t "$
 # "O2" or "[2" is text (no sequence begun before the pause takes it), and
 # the game goes on.
 for typed in O2 "[2"; do
-    keys Escape
-    sleep 0.3
-    tm send-keys -t "$SESSION" -l "$typed"
-    wait_until 1 prompt_is "   $typed" || fail "Escape, a pause, $typed: the prompt reads '$(prompt_line)'"
-    keys BSpace BSpace
-    wait_until 1 prompt_is "" || fail "Escape, a pause, $typed: Backspace did not empty the prompt"
-    kill -0 "$(game_pid)" 2> /dev/null || fail "Escape, a pause, $typed: the game ended"
+  keys Escape
+  sleep 0.3
+  tm send-keys -t "$SESSION" -l "$typed"
+  wait_until 1 prompt_is "   $typed" || fail "Escape, a pause, $typed: the prompt reads '$(prompt_line)'"
+  keys BSpace BSpace
+  wait_until 1 prompt_is "" || fail "Escape, a pause, $typed: Backspace did not empty the prompt"
+  kill -0 "$(game_pid)" 2>/dev/null || fail "Escape, a pause, $typed: the game ended"
 done
 note "Escape, a pause, O2 or [2: typed as such, the game on"
 

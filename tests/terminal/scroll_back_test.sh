@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Scrolling back on the real terminal: at mission 1's orders prompt, whose
 # screen runs far past the bottom, Page Up shows the title that never was on
 # the window, with the cursor hidden and a marker; the arrows and Page Down
@@ -15,30 +16,30 @@ SESSION=s24 start_game 80 24 LANG=C.UTF-8
 
 # to_orders: from the title to mission 1's orders prompt.
 to_orders() {
-    reach_main_menu
-    choose 1
-    wait_for " Elegir missi" 3 || fail "no mission menu"
-    choose 1
-    wait_for "EMPEZAR MISSION" 3 || fail "no orders prompt"
-    wait_for " 2- Retirarse" 1 || fail "no order to retreat"
+  reach_main_menu
+  choose 1
+  wait_for " Elegir missi" 3 || fail "no mission menu"
+  choose 1
+  wait_for "EMPEZAR MISSION" 3 || fail "no orders prompt"
+  wait_for " 2- Retirarse" 1 || fail "no order to retreat"
 }
 
 # page_back_to_title ROWS: Page Up until the title shows (it is more than
 # one page up), the view marked and without a cursor.
 page_back_to_title() {
-    local rows=$1 pages=0
-    off_screen "$TITLE" || fail "the title shows at the prompt without scrolling"
-    [[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the orders prompt"
-    while off_screen "$TITLE"; do
-        ((pages++ < 4)) || fail "no title after four pages back"
-        keys PPage
-        sleep 0.2
-    done
-    [[ $(pane cursor_flag) == 0 ]] || fail "the cursor shows in the view"
-    # The marker: a down arrow in the bottom row's last cell, left blank
-    # by the map.
-    expect_at 79 $((rows - 1)) "↓"
-    note "$rows rows: $pages pages back, the title, a marker and no cursor"
+  local rows=$1 pages=0
+  off_screen "$TITLE" || fail "the title shows at the prompt without scrolling"
+  [[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the orders prompt"
+  while off_screen "$TITLE"; do
+    ((pages++ < 4)) || fail "no title after four pages back"
+    keys PPage
+    sleep 0.2
+  done
+  [[ $(pane cursor_flag) == 0 ]] || fail "the cursor shows in the view"
+  # The marker: a down arrow in the bottom row's last cell, left blank
+  # by the map.
+  expect_at 79 $((rows - 1)) "↓"
+  note "$rows rows: $pages pages back, the title, a marker and no cursor"
 }
 
 for s in s25 s24; do SESSION=$s expect_title; done
@@ -50,11 +51,12 @@ SESSION=s24 page_back_to_title 24
 # One row at a time: Down moves the title one row up, Up back again.
 SESSION=s25
 title_row() { screen_text | grep -nF -- "$TITLE" | cut -d: -f1; }
+title_on_row() { [[ $(title_row) == "$1" ]]; }
 row_before=$(title_row)
 keys Down
-wait_until 1 eval '[[ $(title_row) == $((row_before - 1)) ]]' || fail "Down did not move the view one row"
+wait_until 1 title_on_row $((row_before - 1)) || fail "Down did not move the view one row"
 keys Up
-wait_until 1 eval '[[ $(title_row) == "$row_before" ]]' || fail "Up did not move the view back one row"
+wait_until 1 title_on_row "$row_before" || fail "Up did not move the view back one row"
 note "Up and Down: one row"
 
 # A resize and the notice on the way: the very same view.
@@ -78,27 +80,27 @@ wait_for "$TITLE" 2 || fail "no title after paging back again"
 # A function key scrolls nothing: like any key that is no scroll key it
 # brings the live window back, and at a prompt it types nothing.
 for fkey in F5 F12; do
-    keys "$fkey"
-    wait_gone "$TITLE" 2 || fail "$fkey did not bring the live window back"
-    wait_until 1 eval '[[ $(pane cursor_flag) == 1 ]]' || fail "no cursor at the prompt after $fkey"
-    [[ $(prompt_line) == "   " || -z $(prompt_line) ]] || fail "$fkey typed '$(prompt_line)'"
-    keys PPage PPage
-    wait_for "$TITLE" 2 || fail "no title after paging back from $fkey"
+  keys "$fkey"
+  wait_gone "$TITLE" 2 || fail "$fkey did not bring the live window back"
+  wait_until 1 eval '[[ $(pane cursor_flag) == 1 ]]' || fail "no cursor at the prompt after $fkey"
+  [[ $(prompt_line) == "   " || -z $(prompt_line) ]] || fail "$fkey typed '$(prompt_line)'"
+  keys PPage PPage
+  wait_for "$TITLE" 2 || fail "no title after paging back from $fkey"
 done
 note "F5 and F12 bring the live window back and type nothing"
 
 # "1" and Enter, typed in the view: the live window, then the flight.
 fly() {
-    choose 1
-    wait_gone "EMPEZAR MISSION" 3 || fail "the orders prompt stayed"
-    wait_until 7 flight_started || fail "no flight"
-    note "$(pane window_height) rows: 1 and Enter in the view fly the mission"
+  choose 1
+  wait_gone "EMPEZAR MISSION" 3 || fail "the orders prompt stayed"
+  wait_until 7 flight_started || fail "no flight"
+  note "$(pane window_height) rows: 1 and Enter in the view fly the mission"
 }
 SESSION=s25 fly
 SESSION=s24 fly
 
 for s in s25 s24; do
-    kill -TERM "$(SESSION=$s game_pid)"
-    SESSION=$s expect_signal TERM
-    SESSION=$s expect_restored
+  kill -TERM "$(SESSION=$s game_pid)"
+  SESSION=$s expect_signal TERM
+  SESSION=$s expect_restored
 done

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A window too small for the game shows a notice with the size it needs, and
 # the whole game screen once it is large enough, at the start and in play.
 # While the notice shows, the game is paused: no wait runs on, no flight
@@ -24,7 +25,7 @@ note "started small: the notice, in Spanish with its accents"
 
 # Without Unicode, plain letters stand in for the accents.
 SESSION=ascii wait_for "Ventana demasiado pequena: agrandela a 80x24 o mas (ahora" 1 ||
-    SESSION=ascii fail "no notice in plain letters in the C locale"
+  SESSION=ascii fail "no notice in plain letters in the C locale"
 kill -TERM "$(SESSION=ascii game_pid)"
 SESSION=ascii expect_signal TERM
 note "C locale: the notice in plain letters"
@@ -61,8 +62,8 @@ wait_for "$NOTICE" || fail "no notice at 60x20 in play"
 tm resize-window -t "$SESSION" -x 100 -y 30
 text_is() { [[ $(pane window_height) == 30 && $(screen_text) == "$1" ]]; }
 wait_until 2 text_is "$text_before" || {
-    diff <(echo "$text_before") <(screen_text) >&2
-    fail "at 100x30 the screen is not the game's alone at the top-left"
+  diff <(echo "$text_before") <(screen_text) >&2
+  fail "at 100x30 the screen is not the game's alone at the top-left"
 }
 choose 2
 wait_for "Felicidades" 2 || fail "no war bond at 100x30"
@@ -73,8 +74,8 @@ note "grown to 100x30: the game at the top-left, and it goes on"
 # size settles.
 before=$(screen_state)
 for i in $(seq 1 50); do
-    tm resize-window -t "$SESSION" -x $((60 + i % 3 * 20)) -y $((20 + i % 4 * 3))
-    sleep 0.01
+  tm resize-window -t "$SESSION" -x $((60 + i % 3 * 20)) -y $((20 + i % 4 * 3))
+  sleep 0.01
 done
 tm resize-window -t "$SESSION" -x 100 -y 30
 expect_state "$before" "the screen after a storm of resizes differs from the one before"
@@ -94,7 +95,6 @@ km_now() { row 5 | tr -dc 0-9; }
 km=$(km_now)
 tm resize-window -t "$SESSION" -x 60 -y 20
 wait_for "$NOTICE" 1 || fail "no notice in flight"
-paused=$(km_now)
 keys Left Left Left d
 sleep 2
 tm resize-window -t "$SESSION" -x 80 -y 25

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # LINES and COLUMNS left in the environment by another window never win over
 # the terminal's own size: too small ones do not hold the game behind the
 # small-window notice, too large ones do not draw it cut off, and a wrong
@@ -13,8 +14,8 @@ SESSION=rows24 start_game 80 25 LANG=C.UTF-8 LINES=24
 SESSION=plain reach_main_menu
 plain=$(SESSION=plain screen_state)
 for s in small rows24; do
-    SESSION=$s reach_main_menu 2
-    SESSION=$s expect_state "$plain" "$s: the menu is not the one of a plain 80x25 game"
+  SESSION=$s reach_main_menu 2
+  SESSION=$s expect_state "$plain" "$s: the menu is not the one of a plain 80x25 game"
 done
 note "80x25 with LINES=10 COLUMNS=40, and with LINES=24: the very menu of a plain 80x25 game"
 
@@ -26,7 +27,7 @@ SESSION=large expect_state "$plain" "80x20 grown to 80x25: the menu is not the 8
 note "80x20 with LINES=25 COLUMNS=132: the notice with the real size, then the menu once grown"
 
 for s in plain small large rows24; do
-    kill -TERM "$(SESSION=$s game_pid)"
-    SESSION=$s expect_signal TERM
-    SESSION=$s expect_restored
+  kill -TERM "$(SESSION=$s game_pid)"
+  SESSION=$s expect_signal TERM
+  SESSION=$s expect_restored
 done

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Ctrl-Z gives the terminal back to the shell in its own state; fg brings the
 # very same game screen back, repainted from the game's model, and the game
 # goes on: time stopped does not count in its waits. A view scrolled back
@@ -9,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 
 mkdir -p "$(records)"
 tm new-session -d -s "$SESSION" -x 80 -y 25 \
-    "env -i PATH=$(printf '%q' "$PATH") HOME=$(printf '%q' "$WORK") TERM=screen LANG=C.UTF-8 PS1='listo\$ ' dash -i"
+  "env -i PATH=$(printf '%q' "$PATH") HOME=$(printf '%q' "$WORK") TERM=screen LANG=C.UTF-8 PS1='listo\$ ' dash -i"
 wait_for 'listo$' || fail "no shell prompt"
 shell_state=$(records)/stty.before
 keys "stty -g > $(printf '%q' "$shell_state"); $(printf '%q' "$VOLTARA"); echo estado=\$?" Enter
@@ -17,35 +18,35 @@ keys "stty -g > $(printf '%q' "$shell_state"); $(printf '%q' "$VOLTARA"); echo e
 # shell_settings_intact WHAT: the shell's terminal settings now are those
 # from before the game.
 shell_settings_intact() {
-    local now
-    now=$(records)/stty.now
-    rm -f "$now"
-    keys "stty -g > $(printf '%q' "$now")" Enter
-    wait_file "$now" 5 || fail "$1: no terminal settings"
-    cmp -s "$shell_state" "$now" ||
-        fail "$1: terminal settings changed: $(cat "$shell_state") -> $(cat "$now")"
+  local now
+  now=$(records)/stty.now
+  rm -f "$now"
+  keys "stty -g > $(printf '%q' "$now")" Enter
+  wait_file "$now" 5 || fail "$1: no terminal settings"
+  cmp -s "$shell_state" "$now" ||
+    fail "$1: terminal settings changed: $(cat "$shell_state") -> $(cat "$now")"
 }
 
 # stop_and_back WHAT SECONDS: Ctrl-Z, the shell's terminal as it was, fg
 # after that many seconds stopped, and the screen exactly as it was before.
 stop_and_back() {
-    local what=$1 stopped=$2 before
-    before=$(screen_state)
-    keys C-z
-    wait_for "Stopped" 2 || fail "$what: the game did not stop"
-    wait_for "estado=148" 1 || fail "$what: the shell did not see a stop by SIGTSTP"
-    [[ $(pane alternate_on) == 0 ]] || fail "$what: still on the game's screen while stopped"
-    [[ $(pane cursor_flag) == 1 ]] || fail "$what: cursor hidden while stopped"
-    [[ $(pane keypad_cursor_flag) == 0 ]] || fail "$what: cursor keys left in application mode while stopped"
-    shell_settings_intact "$what, stopped"
-    note "$what: Ctrl-Z gives the shell its terminal back"
+  local what=$1 stopped=$2 before
+  before=$(screen_state)
+  keys C-z
+  wait_for "Stopped" 2 || fail "$what: the game did not stop"
+  wait_for "estado=148" 1 || fail "$what: the shell did not see a stop by SIGTSTP"
+  [[ $(pane alternate_on) == 0 ]] || fail "$what: still on the game's screen while stopped"
+  [[ $(pane cursor_flag) == 1 ]] || fail "$what: cursor hidden while stopped"
+  [[ $(pane keypad_cursor_flag) == 0 ]] || fail "$what: cursor keys left in application mode while stopped"
+  shell_settings_intact "$what, stopped"
+  note "$what: Ctrl-Z gives the shell its terminal back"
 
-    sleep "$stopped"
-    fg_at=$(now_ms)
-    keys "clear; fg; echo estado=\$?" Enter
-    expect_state "$before" "$what: the screen after fg differs from the one before the stop"
-    [[ $(pane keypad_cursor_flag) == 1 ]] || fail "$what: arrows left in the other mode after fg"
-    note "$what: fg repaints the very same screen"
+  sleep "$stopped"
+  fg_at=$(now_ms)
+  keys "clear; fg; echo estado=\$?" Enter
+  expect_state "$before" "$what: the screen after fg differs from the one before the stop"
+  [[ $(pane keypad_cursor_flag) == 1 ]] || fail "$what: arrows left in the other mode after fg"
+  note "$what: fg repaints the very same screen"
 }
 
 # Stopped a second into the title's four, for two seconds and more: had

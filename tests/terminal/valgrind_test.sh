@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The game under valgrind through a short run on a real terminal (title,
 # main menu, a war bond, the farewell and its key): no memory error on the
 # way, status 0. Valgrind runs the game many times slower: the waits here
@@ -5,10 +6,13 @@
 source "$(dirname "$0")/lib.sh"
 
 # Status 77: skipped (see tests/CMakeLists.txt).
-command -v valgrind > /dev/null || { echo "skip: no valgrind"; exit 77; }
+command -v valgrind >/dev/null || {
+  echo "skip: no valgrind"
+  exit 77
+}
 if ldd "$VOLTARA" 2>/dev/null | grep -qE 'lib(a|ub|t)san'; then
-    echo "skip: a sanitized build does not run under valgrind"
-    exit 77
+  echo "skip: a sanitized build does not run under valgrind"
+  exit 77
 fi
 
 start_command 80 25 "env LANG=C.UTF-8 valgrind --error-exitcode=1 --leak-check=no -q $(printf '%q' "$VOLTARA")"

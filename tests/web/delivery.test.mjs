@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { deadline, launch, openPage, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
+import { openPage, sleep, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
 const dir = process.env.VOLTARA_WEB_PAGE;
 // The version as the one place that holds it says.
@@ -51,11 +51,7 @@ test('the files a host serves', () => {
 });
 
 test('the page under its policy, its manifest, and offline', async (t) => {
-  deadline(180, 'delivery');
-  const server = await serve(dir);
-  const browser = await launch();
-  let serverUp = true;
-  try {
+  await withPage(dir, { deadline: 180, what: 'delivery' }, async ({ server, browser }) => {
     const page = await openPage(browser, 'about:blank');
     await page.setViewport({ width: 1024, height: 700 });
     const violations = [];
@@ -156,7 +152,6 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         return (await cache.keys()).length >= 10;
       }, { timeout: 20_000, polling: 200 });
       server.close();
-      serverUp = false;
       // Nothing from the browser's own cache either: only the worker's.
       await page.setCacheEnabled(false);
       await page.setOfflineMode(true);
@@ -168,8 +163,5 @@ test('the page under its policy, its manifest, and offline', async (t) => {
       await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu with the host gone', 20);
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
-  } finally {
-    await browser.close();
-    if (serverUp) server.close();
-  }
+  });
 });

@@ -5,7 +5,7 @@
 // starts a new campaign.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, openPage, screenText, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
+import { openPage, screenText, sleep, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
 // Whether leaving asks: the page's handler cancels a beforeunload event.
 const asksOnLeaving = (page) => page.evaluate(() => {
@@ -15,10 +15,7 @@ const asksOnLeaving = (page) => page.evaluate(() => {
 });
 
 test('leaving, and the end of a game', async (t) => {
-  deadline(180, 'end');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 180, what: 'end' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url, { width: 1024, height: 700 });
 
     await t.test('before the first key, leaving does not ask', async () => {
@@ -93,8 +90,5 @@ test('leaving, and the end of a game', async (t) => {
       await waitForScreen(page, (s) => s.includes('<\\____'), 'the title of a new campaign', 20);
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

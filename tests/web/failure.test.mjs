@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { deadline, launch, serve, waitForScreen } from './lib.mjs';
+import { waitForScreen, withPage } from './lib.mjs';
 
 const dir = process.env.VOLTARA_WEB_PAGE;
 
@@ -22,13 +22,10 @@ async function notice(page) {
 }
 
 test('a page that cannot run says why', async (t) => {
-  deadline(120, 'failure');
-  const server = await serve(dir);
-  const browser = await launch();
-  // A context of its own for each page: nothing kept from another visit by
-  // the cache or the service worker.
-  const fresh = async () => (await browser.createBrowserContext()).newPage();
-  try {
+  await withPage(dir, { deadline: 120, what: 'failure' }, async ({ server, browser }) => {
+    // A context of its own for each page: nothing kept from another visit by
+    // the cache or the service worker.
+    const fresh = async () => (await browser.createBrowserContext()).newPage();
     await t.test('a loading sign until the title', async () => {
       const page = await fresh();
       // The program's download held back until the sign has been seen.
@@ -88,8 +85,5 @@ test('a page that cannot run says why', async (t) => {
       assert.match(n.text, /hace falta WebAssembly/);
       await page.close();
     });
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

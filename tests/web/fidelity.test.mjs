@@ -3,15 +3,12 @@
 // mirror, the cursor and the bells with the model after every render.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, openPage, serve } from './lib.mjs';
+import { openPage, withPage } from './lib.mjs';
 
 const pages = process.env.VOLTARA_WEB_TEST_PAGES;
 
 test('a whole campaign drawn by the page shows the model after every render', async () => {
-  deadline(240, 'fidelity');
-  const server = await serve(pages);
-  const browser = await launch();
-  try {
+  await withPage(pages, { deadline: 240, what: 'fidelity' }, async ({ server, browser }) => {
     const output = [];
     const page = await browser.newPage();
     page.on('console', (m) => output.push(m.text()));
@@ -25,8 +22,5 @@ test('a whole campaign drawn by the page shows the model after every render', as
     const failed = await page.evaluate(() => window.testsFailed);
     console.log(output.join('\n'));
     assert.equal(failed, 0, 'GoogleTest reported failures in the page');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

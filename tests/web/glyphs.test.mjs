@@ -3,7 +3,7 @@
 // blocks, nothing drawn outside a glyph's cell, no byte left blank.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, openPage, serve } from './lib.mjs';
+import { openPage, withPage } from './lib.mjs';
 
 const SIZES = [5, 6, 7, 8, 9, 10, 12, 15, 16, 20, 24, 31];
 
@@ -100,21 +100,16 @@ function parts(mask) {
 }
 
 test('code-page glyphs at every cell size', async (t) => {
-  deadline(120, 'glyphs');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  let drawn;
-  let arms;
-  try {
+  const { drawn, arms } = await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 120, what: 'glyphs' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url);
     await page.waitForFunction(() => window.Voltara && Voltara.screen.glyphs());
-    drawn = await page.evaluate(measure, SIZES);
-    arms = await page.evaluate(() => window.Voltara.glyphs.BOX);
+    const measured = {
+      drawn: await page.evaluate(measure, SIZES),
+      arms: await page.evaluate(() => window.Voltara.glyphs.BOX),
+    };
     assert.deepEqual(page.errors, []);
-  } finally {
-    await browser.close();
-    server.close();
-  }
+    return measured;
+  });
 
   await t.test('box lines meet their neighbours at the cell edges', () => {
     for (const cw of SIZES) {

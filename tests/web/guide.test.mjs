@@ -11,7 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { deadline, launch, openPage, screenText, serve, sleep, waitForPrompt, waitForScreen } from './lib.mjs';
+import { openPage, screenText, sleep, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.join(here, '../..');
@@ -78,10 +78,7 @@ const MAIN_MENU = (s) => s.includes('Elegir opci');
 const MISSION_MENU = (s) => s.includes('Elegir missi');
 
 test('the guide on the page', async (t) => {
-  deadline(240, 'guide');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 240, what: 'guide' }, async ({ server, browser }) => {
     await t.test('closed at first; the keyboard opens it, Escape closes it, and keys then reach the game', async () => {
       const page = await openPage(browser, server.url);
       await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
@@ -179,8 +176,5 @@ test('the guide on the page', async (t) => {
       assert.deepEqual(page.errors, []);
       await page.close();
     });
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

@@ -4,7 +4,7 @@
 // burst of resizes lays the page out once per animation frame.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, openPage, serve, sleep, waitForPrompt } from './lib.mjs';
+import { openPage, sleep, waitForPrompt, withPage } from './lib.mjs';
 
 // The browser's own counts of style and layout work.
 async function counts(cdp) {
@@ -14,10 +14,7 @@ async function counts(cdp) {
 }
 
 test('nothing runs when nothing changes', async (t) => {
-  deadline(180, 'idle');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 180, what: 'idle' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url, { width: 1024, height: 700 });
     const cdp = await page.createCDPSession();
     await cdp.send('Performance.enable');
@@ -67,8 +64,5 @@ test('nothing runs when nothing changes', async (t) => {
       assert.deepEqual(layouts, { inTask: 0, afterFrames: 1 });
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

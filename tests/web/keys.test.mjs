@@ -5,7 +5,7 @@
 // browser to scroll or navigate the page.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, serve, sleep } from './lib.mjs';
+import { sleep, withPage } from './lib.mjs';
 
 const PREFIX = 224;
 
@@ -41,10 +41,7 @@ const CHARACTERS = [
 ];
 
 test('keys, wheel and touch buttons become the game codes', async (t) => {
-  deadline(120, 'keys');
-  const server = await serve(process.env.VOLTARA_WEB_TEST_PAGES);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_TEST_PAGES, { deadline: 120, what: 'keys' }, async ({ server, browser }) => {
     const page = await browser.newPage();
     const codes = [];
     page.on('console', (m) => {
@@ -165,8 +162,5 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
       });
       assert.ok(fits, 'the buttons sit beside or under the screen, inside the window');
     });
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

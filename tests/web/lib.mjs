@@ -39,7 +39,10 @@ export async function serve(dir) {
   server.stderr.resume();
   return {
     url: `http://127.0.0.1:${port}/`,
-    close: () => server.kill(),
+    // Once, however often it is asked.
+    close: () => {
+      if (server.exitCode === null && server.signalCode === null && !server.killed) server.kill();
+    },
   };
 }
 
@@ -71,6 +74,23 @@ export async function launch() {
     }
   };
   return browser;
+}
+
+// The preamble of a browser test: a deadline for the whole of it (named
+// `what` when it runs out), `dir` served and a browser launched; then
+// `body({ server, browser })`, whose result this returns. Both are closed
+// however the body ends; the body may close the server sooner itself (a
+// host gone away).
+export async function withPage(dir, { deadline: seconds, what }, body) {
+  deadline(seconds, what);
+  const server = await serve(dir);
+  const browser = await launch();
+  try {
+    return await body({ server, browser });
+  } finally {
+    await browser.close();
+    server.close();
+  }
 }
 
 // A new tab that reports the page's errors to the test.

@@ -3,7 +3,7 @@
 // shown, and a flight stops between ticks.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, openPage, screenText, serve, sleep, waitForScreen } from './lib.mjs';
+import { openPage, screenText, sleep, waitForScreen, withPage } from './lib.mjs';
 
 const TITLE_MS = 4000;
 const distance = (text) => {
@@ -12,10 +12,7 @@ const distance = (text) => {
 };
 
 test('a hidden page pauses the game', async (t) => {
-  deadline(120, 'pause');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 120, what: 'pause' }, async ({ server, browser }) => {
     const page = await openPage(browser, 'about:blank');
     // The page's own clock stamps when the title and the menu appear and
     // when the page is hidden and shown.
@@ -76,8 +73,5 @@ test('a hidden page pauses the game', async (t) => {
       await waitForScreen(page, (s) => distance(s) > hidden, 'the flight going on', 10);
     });
     assert.deepEqual(page.errors, []);
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

@@ -8,8 +8,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  MISSION_1_TITLE, artefacts, deadline, launch, openPage, screenText, serve, sleep, toOrders, waitForPrompt,
-  waitForScreen,
+  MISSION_1_TITLE, artefacts, openPage, screenText, sleep, toOrders, waitForPrompt, waitForScreen, withPage,
 } from './lib.mjs';
 
 const UPRIGHT = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
@@ -44,11 +43,8 @@ function checkKeys(b, what) {
 }
 
 test('the page on a phone', async (t) => {
-  deadline(240, 'phone');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  const pictures = artefacts();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 240, what: 'phone' }, async ({ server, browser }) => {
+    const pictures = artefacts();
     const page = await openPage(browser, 'about:blank');
     await page.setViewport(UPRIGHT);
     await page.goto(server.url);
@@ -123,8 +119,5 @@ test('the page on a phone', async (t) => {
       assert.deepEqual(computer.errors, [], 'errors in the page');
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

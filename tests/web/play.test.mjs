@@ -14,9 +14,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import {
-  artefacts, deadline, launch, openPage, screenText, serve, sleep, waitForScreen, waitingForKey,
-} from './lib.mjs';
+import { artefacts, openPage, screenText, sleep, waitForScreen, waitingForKey, withPage } from './lib.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -85,14 +83,11 @@ const distance = (text) => {
 };
 
 test('a game through the real page', async (t) => {
-  deadline(420, 'play');
-  const played = model('2\n', '1\n', '1\n', '2\n', '1\n');
-  const [menu, bond, missions, orders, retreat, orders2] = played.reads;
-  const farewell = model('5\n').reads[1];
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  const pictures = artefacts();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 420, what: 'play' }, async ({ server, browser }) => {
+    const played = model('2\n', '1\n', '1\n', '2\n', '1\n');
+    const [menu, bond, missions, orders, retreat, orders2] = played.reads;
+    const farewell = model('5\n').reads[1];
+    const pictures = artefacts();
     const page = await openPage(browser, 'about:blank', { width: 1024, height: 700 });
     // The tests' checks go into the page as a script of its own, which the
     // page's policy would refuse (delivery.test.mjs plays under it).
@@ -227,8 +222,5 @@ test('a game through the real page', async (t) => {
     });
 
     assert.deepEqual(page.errors, [], 'errors in the page');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

@@ -4,7 +4,7 @@
 // the world map and the title are not read out as punctuation.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { deadline, launch, openPage, serve, sleep, toOrders, waitForPrompt, waitForScreen } from './lib.mjs';
+import { openPage, sleep, toOrders, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
 const spoken = (page) => page.$eval('#lectura', (e) => e.textContent);
 
@@ -15,10 +15,7 @@ function readsAsWords(text) {
 }
 
 test('the page for a screen reader', async (t) => {
-  deadline(180, 'reader');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 180, what: 'reader' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url, { width: 1024, height: 700 });
 
     await t.test('a heading, and roles and names', async () => {
@@ -87,18 +84,12 @@ test('the page for a screen reader', async (t) => {
       assert.equal(await page.evaluate(() => window.changes), 0, 'the live region changed during the flight');
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });
 
 // The reading of single rows, in the page's own reader.
 test('rows as words', async () => {
-  deadline(60, 'reader rows');
-  const server = await serve(process.env.VOLTARA_WEB_PAGE);
-  const browser = await launch();
-  try {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 60, what: 'reader rows' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url, { width: 800, height: 600 });
     const cases = [
       [' 1 - INICIAR JUEGO +        _.-\'\'\'\'\'-._', '1 INICIAR JUEGO'],
@@ -115,8 +106,5 @@ test('rows as words', async () => {
     for (const [row, want] of cases) {
       assert.equal(await page.evaluate((r) => Voltara.reader.readable(r), row), want, row);
     }
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The console comes back even when the game leaves by a way it never should:
 # an exception out of it, std::terminate, a crash, or a hang that only a
 # second Ctrl-C ends. Under wine the console given back shows as the
@@ -14,27 +15,27 @@ source "$(dirname "$0")/../terminal/lib.sh"
 overrides="mscoree,mshtml=;winedbg.exe=d"
 modes=(throw terminate crash hang)
 for mode in "${modes[@]}"; do
-    SESSION=$mode start_command 80 25 \
-        "env WINEDEBUG=-all WINEDLLOVERRIDES=$(printf '%q ' "$overrides" "$wine" "$VOLTARA" "$mode")"
+  SESSION=$mode start_command 80 25 \
+    "env WINEDEBUG=-all WINEDLLOVERRIDES=$(printf '%q ' "$overrides" "$wine" "$VOLTARA" "$mode")"
 done
 for mode in "${modes[@]}"; do
-    SESSION=$mode wait_for "JUEGO DE PRUEBA: $mode" 15 || SESSION=$mode fail "$mode: the stand-in did not draw"
-    [[ $(SESSION=$mode pane cursor_flag) == 0 ]] || SESSION=$mode fail "$mode: the cursor shows in the game"
-    SESSION=$mode keys x
+  SESSION=$mode wait_for "JUEGO DE PRUEBA: $mode" 15 || SESSION=$mode fail "$mode: the stand-in did not draw"
+  [[ $(SESSION=$mode pane cursor_flag) == 0 ]] || SESSION=$mode fail "$mode: the cursor shows in the game"
+  SESSION=$mode keys x
 done
 
 # given_back MODE STATUS: the stand-in of that name ended with STATUS and
 # gave the console back.
 given_back() {
-    local SESSION=$1
-    expect_exit "$2"
-    [[ $(pane cursor_flag) == 1 ]] || fail "$1: the cursor was left hidden"
+  local SESSION=$1
+  expect_exit "$2"
+  [[ $(pane cursor_flag) == 1 ]] || fail "$1: the cursor was left hidden"
 }
 
 # abort() ends a Windows program with status 3, after the runtime's report.
 given_back throw 3
 grep -qF "fallo de prueba" "$(SESSION=throw records)/stderr" ||
-    SESSION=throw fail "throw: the exception's message was not reported"
+  SESSION=throw fail "throw: the exception's message was not reported"
 note "an exception out of the game: console given back, reported, abort"
 
 given_back terminate 3

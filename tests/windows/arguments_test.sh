@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # voltara.exe answers --help and --version as the terminal's program does,
 # with or without a console: to a file or a pipe, the answer on standard
 # output, the same bytes a Unix program writes (line ends "\n" alone, plain
@@ -17,24 +18,24 @@ version=${VOLTARA_VERSION:?the project version, from CTest}
 # /dev/null, standard output to $WORK/out, standard error to $WORK/err; the
 # status in $status. Wine takes a few seconds to start a program.
 run() {
-    timeout 60 env WINEDEBUG=-all "$wine" "$VOLTARA" "$@" < /dev/null > "$WORK/out" 2> "$WORK/err"
-    status=$?
+  timeout 60 env WINEDEBUG=-all "$wine" "$VOLTARA" "$@" </dev/null >"$WORK/out" 2>"$WORK/err"
+  status=$?
 }
 
 # Unix line ends and nothing but ASCII: what a pipe or a file gets from a
 # console whose code page is not UTF-8, as wine's is not.
 plain_text() {
-    ! LC_ALL=C grep -q $'\r' "$1" && ! LC_ALL=C grep -q '[^[:print:][:space:]]' "$1"
+  ! LC_ALL=C grep -q $'\r' "$1" && ! LC_ALL=C grep -q '[^[:print:][:space:]]' "$1"
 }
 
 run --version
 [[ $status == 0 ]] || fail "--version > file: status $status: $(cat "$WORK/err")"
 cmp -s "$WORK/out" <(printf 'voltara %s\n' "$version") ||
-    fail "--version > file wrote $(od -c "$WORK/out"), not 'voltara $version' and a line feed"
+  fail "--version > file wrote $(od -c "$WORK/out"), not 'voltara $version' and a line feed"
 [[ ! -s $WORK/err ]] || fail "--version wrote to standard error: $(cat "$WORK/err")"
 note "--version > file: voltara $version, status 0"
 
-timeout 60 env WINEDEBUG=-all "$wine" "$VOLTARA" --help < /dev/null 2> "$WORK/err" | cat > "$WORK/out"
+timeout 60 env WINEDEBUG=-all "$wine" "$VOLTARA" --help </dev/null 2>"$WORK/err" | cat >"$WORK/out"
 status=${PIPESTATUS[0]}
 [[ $status == 0 ]] || fail "--help | cat: status $status: $(cat "$WORK/err")"
 [[ $(head -n 1 "$WORK/out") == "Uso: voltara [--help | --version]" ]] || fail "--help | cat: $(cat "$WORK/out")"
@@ -43,33 +44,33 @@ grep -q "COMO-JUGAR.txt" "$WORK/out" || fail "--help does not point to the zip's
 grep -q "la version y termina" "$WORK/out" || fail "--help lacks its stand-ins: $(cat "$WORK/out")"
 # Only what is true of Windows.
 for word in "man " terminal apt ./scripts campana; do
-    grep -qF -- "$word" "$WORK/out" && fail "--help speaks of '$word': $(cat "$WORK/out")"
+  grep -qF -- "$word" "$WORK/out" && fail "--help speaks of '$word': $(cat "$WORK/out")"
 done
 [[ ! -s $WORK/err ]] || fail "--help wrote to standard error: $(cat "$WORK/err")"
 # The guides it names are the zip's: scripts/windows.sh lists each as
 # SOURCE:NAME.
 for name in $(grep -o '[A-Z-]*\.txt' "$WORK/out"); do
-    grep -q ":$name\$" "$(dirname "$0")/../../scripts/windows.sh" || fail "--help names $name, which the zip lacks"
+  grep -q ":$name\$" "$(dirname "$0")/../../scripts/windows.sh" || fail "--help names $name, which the zip lacks"
 done
-note "--help | cat: the usage of Windows, $(wc -l < "$WORK/out") lines, status 0"
+note "--help | cat: the usage of Windows, $(wc -l <"$WORK/out") lines, status 0"
 
 # An answer that cannot be written is no answer.
 for args in --help --version; do
-    timeout 60 env WINEDEBUG=-all "$wine" "$VOLTARA" "$args" < /dev/null > /dev/full 2> "$WORK/err"
-    status=$?
-    [[ $status == 1 ]] || fail "$args > /dev/full: status $status, expected 1"
-    [[ $(cat "$WORK/err") == "voltara: no se pudo escribir en la salida estandar." ]] ||
-        fail "$args > /dev/full: '$(cat "$WORK/err")' on standard error"
+  timeout 60 env WINEDEBUG=-all "$wine" "$VOLTARA" "$args" </dev/null >/dev/full 2>"$WORK/err"
+  status=$?
+  [[ $status == 1 ]] || fail "$args > /dev/full: status $status, expected 1"
+  [[ $(cat "$WORK/err") == "voltara: no se pudo escribir en la salida estandar." ]] ||
+    fail "$args > /dev/full: '$(cat "$WORK/err")' on standard error"
 done
 note "--help and --version to a full disk: one line on standard error, status 1"
 
 for args in --jugar '/?' -h; do
-    run "$args"
-    [[ $status == 2 ]] || fail "'$args': status $status, expected 2"
-    [[ ! -s $WORK/out ]] || fail "'$args' wrote to standard output: $(cat "$WORK/out")"
-    [[ $(wc -l < "$WORK/err") == 1 ]] || fail "'$args': not one line on standard error: $(cat "$WORK/err")"
-    [[ $(cat "$WORK/err") == "voltara: argumento desconocido: '$args'. Pruebe 'voltara --help'." ]] ||
-        fail "'$args': $(cat "$WORK/err")"
+  run "$args"
+  [[ $status == 2 ]] || fail "'$args': status $status, expected 2"
+  [[ ! -s $WORK/out ]] || fail "'$args' wrote to standard output: $(cat "$WORK/out")"
+  [[ $(wc -l <"$WORK/err") == 1 ]] || fail "'$args': not one line on standard error: $(cat "$WORK/err")"
+  [[ $(cat "$WORK/err") == "voltara: argumento desconocido: '$args'. Pruebe 'voltara --help'." ]] ||
+    fail "'$args': $(cat "$WORK/err")"
 done
 note "unknown arguments: one line on standard error, status 2"
 

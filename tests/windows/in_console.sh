@@ -13,12 +13,12 @@ shift
 output=$WORK/output
 start_command 80 25 "env WINEDEBUG=-all $(printf '%q ' "$wine" "$VOLTARA" "$@")> $(printf '%q' "$output")"
 if ! wait_file "$(records)/status" 240; then
-    cat "$output" 2>/dev/null
-    fail "$(basename "$VOLTARA") did not end within 240 s"
+  cat "$output" 2>/dev/null
+  fail "$(basename "$VOLTARA") did not end within 240 s"
 fi
 cat "$output"
 cat "$(records)/stderr" >&2
 # The launcher wrote "exit N" or "signal N".
-read -r how code < "$(records)/status"
+read -r how code <"$(records)/status"
 [[ $how == exit ]] || fail "$(basename "$VOLTARA") ended by $how $code"
 exit "$code"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The real voltara.exe under wine, in a real terminal (tmux) at 80x25: wine
 # shows a console program's screen in the terminal it was started in. Two
 # games at once: one goes from the title through the main menu, a war bond
@@ -12,7 +13,7 @@ source "$(dirname "$0")/../terminal/lib.sh"
 
 # start_wine COLUMNS ROWS: the game under wine in a new session.
 start_wine() {
-    start_command "$1" "$2" "env WINEDEBUG=-all $(printf '%q ' "$wine" "$VOLTARA")"
+  start_command "$1" "$2" "env WINEDEBUG=-all $(printf '%q ' "$wine" "$VOLTARA")"
 }
 
 # Exit status of a Windows program ended by Ctrl-C (STATUS_CONTROL_C_EXIT),
@@ -30,18 +31,7 @@ expect_idle "$(game_pid)" "during the title's wait"
 note "title banner"
 
 reach_main_menu 10
-box_edge=$(printf '═%.0s' {1..41})
-expect_at 16 1 "╔${box_edge}╗"
-expect_at 16 3 "║                 M E N U                 ║"
-expect_at 16 5 "╚${box_edge}╝"
-expect_at 16 7 "1 - INICIAR JUEGO +"
-expect_at 16 11 "3 - GUARDAR ▀"
-expect_at 16 13 "4 - CARGAR ▄"
-expect_at 16 15 "5 - SALIR »"
-expect_at 0 20 " ■ Elegir opción"
-[[ $(pane cursor_flag) == 1 ]] || fail "no cursor at the prompt"
-[[ "$(pane cursor_x),$(pane cursor_y)" == 3,23 ]] ||
-    fail "the cursor is at $(pane cursor_x),$(pane cursor_y), not after the prompt's three blanks"
+expect_main_menu
 expect_idle "$(game_pid)" "waiting at the main menu"
 note "main menu drawn cell for cell, cursor at the prompt, no processor time while waiting"
 
@@ -84,12 +74,12 @@ SESSION=flight wait_until 2 at 38 20 ": |*| :  " || SESSION=flight fail "the lef
 SESSION=flight keys Right Right
 SESSION=flight wait_until 2 at 42 20 ": |*| :" || SESSION=flight fail "the right arrow did not move the plane"
 bullet_above_nose() {
-    local rows r
-    mapfile -t rows < <(SESSION=flight screen_text)
-    for r in {4..18}; do
-        [[ ${rows[r]:45:1} == "|" ]] && return 0
-    done
-    return 1
+  local rows r
+  mapfile -t rows < <(SESSION=flight screen_text)
+  for r in {4..18}; do
+    [[ ${rows[r]:45:1} == "|" ]] && return 0
+  done
+  return 1
 }
 SESSION=flight keys d
 wait_until 2 bullet_above_nose || SESSION=flight fail "no bullet above the nose after d"

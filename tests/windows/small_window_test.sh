@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # voltara.exe under wine in a window too small for it: the notice with the
 # size it needs, and the game stands still behind it, using no processor
 # time; Ctrl-C still ends it. (Wine's console keeps the size it started

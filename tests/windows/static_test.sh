@@ -5,15 +5,16 @@
 set -euo pipefail
 objdump=$1 exe=$2
 dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-[[ -n $dlls ]] || { echo "FAIL: no imports found in $exe" >&2; exit 1; }
-status=0
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+[[ -n $dlls ]] || fail "no imports found in $exe"
+foreign=()
 while read -r dll; do
-    case ${dll,,} in
+  case ${dll,,} in
     kernel32.dll | user32.dll | msvcrt.dll | advapi32.dll | ws2_32.dll | shell32.dll | ucrtbase.dll | api-ms-win-*.dll)
-        echo "ok: $dll (part of Windows)" ;;
-    *)
-        echo "FAIL: $exe needs $dll, which Windows does not have" >&2
-        status=1 ;;
-    esac
-done <<< "$dlls"
-exit $status
+      note "$dll (part of Windows)"
+      ;;
+    *) foreign+=("$dll") ;;
+  esac
+done <<<"$dlls"
+((${#foreign[@]} == 0)) || fail "$exe needs ${foreign[*]}, which Windows does not have"

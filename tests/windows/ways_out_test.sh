@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The ways out of voltara.exe under wine other than the game's own: Ctrl-C
 # pressed twice at once, and the terminal closed under it. Each is a game of
 # its own, all started at once.
@@ -15,7 +16,7 @@ SESSION=twice start_command 80 25 "$command"
 SESSION=closed
 mkdir -p "$(records)"
 tm new-session -d -s closed -x 80 -y 25 "exec $command" || fail "tmux could not start"
-pane pane_pid > "$(records)/pid"
+pane pane_pid >"$(records)/pid"
 
 SESSION=twice reach_main_menu 15
 SESSION=closed reach_main_menu 5

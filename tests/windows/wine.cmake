@@ -15,13 +15,19 @@ set(VOLTARA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "The scratch wine pre
 set(VOLTARA_WINE_ENV WINEPREFIX=${VOLTARA_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
 
 # The real-terminal helpers (tests/terminal/lib.sh) start each program under
-# the launcher, a program of this machine's that records how it ended; a
-# build for Windows cannot make it, so it comes built from outside.
-set(VOLTARA_LAUNCHER "" CACHE FILEPATH "The real-terminal tests' launcher, built for this machine")
-if(NOT VOLTARA_LAUNCHER)
-  message(FATAL_ERROR "Set VOLTARA_LAUNCHER to a native build of tests/terminal/launcher.cpp "
-                      "(scripts/test-windows.sh makes one)")
-endif()
+# the launcher, a program of this machine's that records how it ended: a
+# build for Windows cannot make it, so a native project of its own
+# (launcher/) is built beside this one.
+include(ExternalProject)
+set(launcher_dir ${CMAKE_BINARY_DIR}/launcher)
+ExternalProject_Add(voltara_launcher
+  SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/launcher
+  BINARY_DIR ${launcher_dir}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+  BUILD_ALWAYS TRUE
+  INSTALL_COMMAND ""
+  TEST_COMMAND "")
+set(VOLTARA_LAUNCHER ${launcher_dir}/launcher)
 list(APPEND VOLTARA_WINE_ENV VOLTARA_LAUNCHER=${VOLTARA_LAUNCHER})
 
 # Test programs named by their target run through wine.
