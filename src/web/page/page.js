@@ -108,7 +108,7 @@
     if (el && el.tagName === 'SCRIPT') cannotRun(fromDisk ? 'disk' : 'download');
   }, true);
 
-  // The program, whose compilation carga.js set going.
+  // The program, whose compilation loading.js set going.
   async function instantiate(imports) {
     const module = await V.program;
     return { module, instance: await WebAssembly.instantiate(module, imports) };
