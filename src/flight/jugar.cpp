@@ -19,22 +19,22 @@ constexpr int kTeclaDerecha = 77;
 constexpr int kTeclaDisparo = 100;  // "d"
 constexpr int kTeclaMisil = 102;    // "f"
 
-Enemigo& slot(int n) { return vuelo.enemigos[static_cast<std::size_t>(n - 1)]; }
+Enemigo& hueco(int n) { return vuelo.enemigos[static_cast<std::size_t>(n - 1)]; }
 
 // What the rank's band makes of this tick: which slots take part, and
 // whether the missile is shown and hits. Outside every band no slot does.
-struct Tick {
-    const Banda* band;
-    bool missile_shown;
+struct Turno {
+    const Banda* banda_actual;
+    bool con_misil;
 };
 
 // Bullet and missile shown; at rest they sit on the plane.
-void show_projectiles(const Tick& t) {
+void mostrar_proyectiles(const Turno& t) {
     Vuelo& v = vuelo;
     if (!v.disparo) v.xb = v.ix;
     gotoxy(v.xb + 3, v.iy + v.dd);
     imprimir("|");
-    if (!t.missile_shown) return;
+    if (!t.con_misil) return;
     if (!v.misil) v.xm = v.ix;
     gotoxy(v.xm + 5, v.iy + v.dm);
     imprimir("!");
@@ -42,25 +42,25 @@ void show_projectiles(const Tick& t) {
 
 // Enemies are visible only during the tick's wait: drawn before it in the
 // band's drawing order, blanked after it in its own.
-void show_enemies(const Tick& t) {
-    if (!t.band) return;
-    for (int n : t.band->orden_dibujo) {
-        gotoxy(slot(n).x, slot(n).y);
-        console::poner_byte(t.band->glifo[static_cast<std::size_t>(n - 1)]);
+void mostrar_enemigos(const Turno& t) {
+    if (!t.banda_actual) return;
+    for (int n : t.banda_actual->orden_dibujo) {
+        gotoxy(hueco(n).x, hueco(n).y);
+        console::poner_byte(t.banda_actual->glifo[static_cast<std::size_t>(n - 1)]);
     }
 }
 
-void hide_enemies(const Tick& t) {
-    if (!t.band) return;
-    for (int n : t.band->orden_ocultar) {
-        gotoxy(slot(n).x, slot(n).y);
+void borrar_enemigos(const Turno& t) {
+    if (!t.banda_actual) return;
+    for (int n : t.banda_actual->orden_ocultar) {
+        gotoxy(hueco(n).x, hueco(n).y);
         imprimir(" ");
     }
 }
 
 // Both projectiles keep their row as an offset from the plane's; a flying
 // one climbs a row per tick and is dropped once it would reach row 4.
-void advance(bool& en_vuelo, int& desplazamiento, int columna) {
+void avanzar(bool& en_vuelo, int& desplazamiento, int columna) {
     gotoxy(columna, vuelo.iy + desplazamiento);
     imprimir(" ");
     if (en_vuelo) --desplazamiento;
@@ -71,32 +71,32 @@ void advance(bool& en_vuelo, int& desplazamiento, int columna) {
 }
 
 // The missile climbs in every band, shown or not.
-void advance_projectiles() {
+void avanzar_proyectiles() {
     Vuelo& v = vuelo;
-    advance(v.disparo, v.dd, v.xb + 3);
-    advance(v.misil, v.dm, v.xm + 5);
+    avanzar(v.disparo, v.dd, v.xb + 3);
+    avanzar(v.misil, v.dm, v.xm + 5);
 }
 
-bool under(const Enemigo& e, int columna, int desplazamiento) {
+bool debajo(const Enemigo& e, int columna, int desplazamiento) {
     return columna == e.x && vuelo.iy + desplazamiento <= e.y;
 }
 
 // Past the bottom, or under a projectile in its column (a projectile at
 // rest counts too). Nothing stops a bullet that hits.
-bool returns(const Tick& t, const Enemigo& e) {
+bool regresa(const Turno& t, const Enemigo& e) {
     const Vuelo& v = vuelo;
-    if (e.y > kFilaFondo || under(e, v.xb + 3, v.dd)) return true;
-    return t.missile_shown && under(e, v.xm + 5, v.dm);
+    if (e.y > kFilaFondo || debajo(e, v.xb + 3, v.dd)) return true;
+    return t.con_misil && debajo(e, v.xm + 5, v.dm);
 }
 
 // Returned enemies go back to the top in a random column; slot 1's returns
 // are the clock of promotion.
-void return_enemies(const Tick& t) {
-    if (!t.band) return;
+void regresar_enemigos(const Turno& t) {
+    if (!t.banda_actual) return;
     for (int n = 1; n <= kSlots; ++n) {
-        if (t.band->glifo[static_cast<std::size_t>(n - 1)] == 0) continue;
-        Enemigo& e = slot(n);
-        if (!returns(t, e)) continue;
+        if (t.banda_actual->glifo[static_cast<std::size_t>(n - 1)] == 0) continue;
+        Enemigo& e = hueco(n);
+        if (!regresa(t, e)) continue;
         e.y = kFilaTope;
         e.x = columna_aleatoria();
         if (n == 1) vuelo.condicion = false;
@@ -104,7 +104,7 @@ void return_enemies(const Tick& t) {
 }
 
 // At most one key code a tick, polled, never waited for.
-void take_key() {
+void tomar_tecla() {
     if (!console::hay_tecla()) return;
     switch (console::leer_tecla() & 0xFF) {
     case kTeclaIzquierda:
@@ -125,9 +125,9 @@ void take_key() {
 }
 
 // One heart at most a tick, whatever number of enemies reach the plane.
-void crash_test() {
+void prueba_choque() {
     for (int n : kOrdenChoque) {
-        const Enemigo& e = slot(n);
+        const Enemigo& e = hueco(n);
         if (vuelo.ix < e.x && e.x < vuelo.ix + 6 && e.y == vuelo.iy - 1) {
             --registro.Corazones;
             campaign::Barra_salud(registro.Corazones);
@@ -138,7 +138,7 @@ void crash_test() {
 }
 
 // The third heart lost takes the recruit; the next one starts with three.
-void lose_recruit_without_hearts() {
+void perder_recluta_sin_corazones() {
     if (registro.Corazones != 0) return;
     --registro.Num_vidas;
     campaign::vidas(registro.Num_vidas);
@@ -148,7 +148,7 @@ void lose_recruit_without_hearts() {
 }
 
 // A return of slot 1 counts once.
-void count_return() {
+void contar_regreso() {
     Vuelo& v = vuelo;
     if (v.condicion) return;
     ++v.repeticion;
@@ -158,7 +158,7 @@ void count_return() {
 
 // Enough counts make a rank step; in the first band's ranks the plane
 // climbs with it.
-void rank_step() {
+void ascenso() {
     Vuelo& v = vuelo;
     if (v.repeticion != kCuentasPorPaso) return;
     ++registro.Rango;
@@ -171,7 +171,7 @@ void rank_step() {
 }
 
 // Every slot falls, active or not.
-void fall() {
+void caer() {
     for (Enemigo& e : vuelo.enemigos) ++e.y;
 }
 
@@ -181,25 +181,25 @@ int columna_aleatoria() { return rand_c(vuelo.semilla) % 70 + 6; }
 
 void jugar() {
     const Banda* b = banda(registro.Rango);
-    const Tick t{b, b && b->con_misil};
+    const Turno t{b, b && b->con_misil};
 
     // In the order the game has always taken: the order decides what the
     // player sees during the wait, what a key can still dodge and which
     // return counts toward a rank step.
 
-    show_projectiles(t);
-    show_enemies(t);
+    mostrar_proyectiles(t);
+    mostrar_enemigos(t);
     console::esperar(kEsperaTick);
-    hide_enemies(t);
-    advance_projectiles();
-    return_enemies(t);
-    take_key();
-    crash_test();
+    borrar_enemigos(t);
+    avanzar_proyectiles();
+    regresar_enemigos(t);
+    tomar_tecla();
+    prueba_choque();
     dibujar_avion();
-    lose_recruit_without_hearts();
-    count_return();
-    rank_step();
-    fall();
+    perder_recluta_sin_corazones();
+    contar_regreso();
+    ascenso();
+    caer();
 }
 
 }  // namespace flight
