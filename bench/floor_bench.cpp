@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
         flow::nueva_partida();
         campaign::registro.Num_vidas = 50;
         renderer.repaint();
-        flight::despegar(flight::Salida{"03", 72, "USA", 5});
+        flight::despegar(flight::Salida{.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5});
         ticks = std::move(recorder.ticks);
         console::install({});
     }

@@ -75,7 +75,7 @@ private:
     console::terminal::CursesRenderer& real_;
 };
 
-const flight::Salida kMision1{"03", 72, "USA", 5};
+const flight::Salida kMision1{.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5};
 
 // One whole first sortie per iteration: a fresh campaign and flight, the
 // terminal repainted from scratch. piloted:0 keeps its hands off the keys, as

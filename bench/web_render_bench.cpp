@@ -51,7 +51,7 @@ void report(const char* name, std::vector<double> t) {
     page_result(name, at(0.5), sum / static_cast<double>(t.size()), at(0.99), t.back(), static_cast<int>(t.size()));
 }
 
-const flight::Salida kMision1{"03", 72, "USA", 5};
+const flight::Salida kMision1{.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ class Plane : public FlightTest {};
 
 TEST_F(Plane, ASortieWithNoRecruitsDrawsTheScreenAndFliesNoTick) {
     campaign::registro.Num_vidas = 0;
-    despegar({"03", 72, "USA", 5});
+    despegar({.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5});
     const auto& s = con.screen;
     EXPECT_EQ(s.text_at(40, 19, 7), "   |   ");
     EXPECT_EQ(s.text_at(40, 20, 7), ": |*| :");
@@ -32,7 +32,7 @@ TEST_F(Plane, ASortieAboveItsLimitFliesNoTickButResetsThePlane) {
     campaign::registro.Rango = 6;
     vuelo.ix = 4;
     vuelo.iy = 9;
-    despegar({"03", 72, "USA", 5});
+    despegar({.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5});
     EXPECT_EQ(vuelo.ix, 40);
     EXPECT_EQ(vuelo.iy, 19);
     EXPECT_EQ(con.clock.elapsed_ms, 0);

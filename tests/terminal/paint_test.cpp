@@ -6,6 +6,8 @@
 // terminal then shows is render_fidelity_test's, so here a different byte
 // is a change, whether better or worse, to be looked at and the hash set
 // again on purpose.
+#include "terminal/paint.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,7 +23,6 @@
 #include "flow/campaign_player.hpp"
 #include "flow/partida.hpp"
 #include "flow/programa.hpp"
-#include "terminal/paint.hpp"
 
 // Last: curses' macros must not meet the model's member names.
 #define NCURSES_NOMACROS

@@ -505,8 +505,10 @@ TEST_P(RenderFidelity, TheWatchSeesEveryKindOfDifference) {
 
 // The four missions' sorties: screen colour, faction label and its column,
 // rank limit.
-const flight::Salida kSorties[] = {
-    {"03", 72, "USA", 5}, {"04", 71, "URSS", 15}, {"F0", 71, "NAZI", 25}, {"E0", 71, "SCORE", 100}};
+const flight::Salida kSorties[] = {{.color = "03", .columna = 72, .etiqueta = "USA", .limite = 5},
+                                   {.color = "04", .columna = 71, .etiqueta = "URSS", .limite = 15},
+                                   {.color = "F0", .columna = 71, .etiqueta = "NAZI", .limite = 25},
+                                   {.color = "E0", .columna = 71, .etiqueta = "SCORE", .limite = 100}};
 
 // A whole sortie in each enemy band, with the mission's own screen colour.
 TEST_P(RenderFidelity, EverySortieShowsTheModel) {
