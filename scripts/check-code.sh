@@ -44,7 +44,7 @@ echo "format: ${#all[@]} files formatted"
 
 # Shell: shellcheck's warnings, then shfmt's format (shfmt reads
 # .editorconfig only when given no options of its own).
-mapfile -t shell < <(sources '*.sh')
+mapfile -t shell < <(sources '*.sh' '.ci/run')
 if ! shellcheck -S warning "${shell[@]}" >&2; then
   echo "shellcheck: findings above" >&2
   exit 1

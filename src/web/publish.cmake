@@ -8,7 +8,7 @@
 #   -DOUT=<build/web>       the folder a web host serves
 #   -DGUIDE=<doc>           the player's guide, whose cut for the page its panel shows
 #   -DSCRIPTS=<a.js;b.js>   the page's own scripts, in the order the page
-#                           runs them: published as one file, pagina.js
+#                           runs them: published as one file, scripts.js
 #   -DGAME_VERSION=<1.2.3>  the game's version, from project() in the top
 #                           CMakeLists.txt, which the guide's panel shows
 cmake_minimum_required(VERSION 3.20)
@@ -22,7 +22,7 @@ endforeach()
 # The files the page names, and where each comes from.
 set(assets
   "${PAGE}/voltara.css"
-  "${STAGE}/pagina.js"
+  "${STAGE}/scripts.js"
   "${STAGE}/voltara.js"
   "${STAGE}/voltara.wasm"
   "${STAGE}/icono.svg"
@@ -66,9 +66,9 @@ foreach(script ${SCRIPTS})
   file(READ "${PAGE}/${script}" code)
   string(APPEND bundle "${code}")
 endforeach()
-file(WRITE "${STAGE}/pagina.js.tmp" "${bundle}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${STAGE}/pagina.js.tmp" "${STAGE}/pagina.js")
-file(REMOVE "${STAGE}/pagina.js.tmp")
+file(WRITE "${STAGE}/scripts.js.tmp" "${bundle}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${STAGE}/scripts.js.tmp" "${STAGE}/scripts.js")
+file(REMOVE "${STAGE}/scripts.js.tmp")
 
 # The page names the one file where the first script stood.
 function(page_scripts_as_one text_var)
@@ -81,7 +81,7 @@ function(page_scripts_as_one text_var)
       message(FATAL_ERROR "publish.cmake: the page does not name ${script}")
     endif()
     if(script STREQUAL first)
-      string(REPLACE "${tag}" "<script defer src=\"pagina.js\"></script>" text "${text}")
+      string(REPLACE "${tag}" "<script defer src=\"scripts.js\"></script>" text "${text}")
     else()
       string(REPLACE "${tag}\n" "" text "${text}")
     endif()

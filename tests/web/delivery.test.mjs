@@ -40,7 +40,7 @@ test('the files a host serves', () => {
   }
   // Two scripts: the page's own as one file, then the program's.
   assert.deepEqual([...html.matchAll(/<script defer src="([a-z]+)\.[0-9a-f]{12}\.js"><\/script>/g)].map((m) => m[1]),
-    ['pagina', 'voltara']);
+    ['scripts', 'voltara']);
   assert.equal([...html.matchAll(/<script/g)].length, 2, 'a script besides the two');
   // The program's download starts from the page, not from its script.
   assert.match(html, /<link rel="preload" href="voltara\.[0-9a-f]{12}\.wasm" as="fetch"/);
