@@ -28,15 +28,41 @@ self.addEventListener('activate', (event) => {
 });
 
 // The page itself from the network when it answers, so a new version is
-// seen at once; from the kept copy when it does not. The hashed files never
-// change: the kept copy first.
+// seen at once; from the kept copy when it does not, or when it has not
+// answered within PATIENCE (a captive portal, a dead mobile link or a hung
+// host may hold a request open for minutes). The hashed files never change:
+// the kept copy first.
+const PATIENCE = 3000;
+
+function keptPage(request) {
+  return caches.match(request).then((kept) => kept || caches.match('./'));
+}
+
+function pageFromNetwork(request) {
+  const network = fetch(request);
+  return new Promise((resolve, reject) => {
+    // The kept copy, or the network's answer however late when there is
+    // none (a first visit on a slow link).
+    const fallBack = () => keptPage(request).then((kept) => (kept ? resolve(kept) : network.then(resolve, reject)));
+    const timer = setTimeout(fallBack, PATIENCE);
+    network.then(
+      (response) => {
+        clearTimeout(timer);
+        resolve(response);
+      },
+      () => {
+        clearTimeout(timer);
+        fallBack();
+      },
+    );
+  });
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
-    event.respondWith(
-      fetch(request).catch(() => caches.match(request).then((kept) => kept || caches.match('./'))),
-    );
+    event.respondWith(pageFromNetwork(request));
     return;
   }
   event.respondWith(caches.match(request).then((kept) => kept || fetch(request)));
