@@ -9,6 +9,7 @@
   'use strict';
   const V = (window.Voltara = window.Voltara || {});
 
+  // Key names, each with whether a held button's repeat queued it.
   const queue = [];
   let wakeUp = null;
   let named = new Set();
@@ -23,13 +24,13 @@
     e.returnValue = '';
   }
 
-  function push(name) {
+  function push(name, held = false) {
     if (!open) return;
     if (!started) {
       started = true;
       window.addEventListener('beforeunload', holdOnLeaving);
     }
-    queue.push(name);
+    queue.push({ name, held });
     if (wakeUp) {
       const wake = wakeUp;
       wakeUp = null;
@@ -105,7 +106,12 @@
     });
   }
 
-  // Touch buttons. The arrows repeat while held, as a held key does.
+  // Touch buttons. The arrows repeat while held, as a held key does, but
+  // no faster than the game takes them: the program takes every queued
+  // name at once and the game one code a tick (an arrow is two), so a
+  // repeat that ran ahead would queue moves that go on after the finger
+  // lifts. A repeat waits until the last of its key has been taken, and
+  // the one still queued goes when the finger lifts.
   const REPEAT_DELAY = 350;
   const REPEAT_EVERY = 70;
   const keys = document.getElementById('botones');
@@ -117,6 +123,12 @@
       clearTimeout(timer);
       clearInterval(timer);
       timer = null;
+      for (let i = queue.length - 1; i >= 0; --i) {
+        if (queue[i].held && queue[i].name === name) queue.splice(i, 1);
+      }
+    };
+    const repeat = () => {
+      if (!queue.some((k) => k.name === name)) push(name, true);
     };
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();
@@ -125,7 +137,7 @@
       if (button.dataset.repite !== undefined) {
         stop();
         timer = setTimeout(() => {
-          timer = setInterval(() => push(name), REPEAT_EVERY);
+          timer = setInterval(repeat, REPEAT_EVERY);
         }, REPEAT_DELAY);
       }
     });
@@ -158,7 +170,7 @@
     },
     // The oldest queued key name, or null.
     take() {
-      return queue.length ? queue.shift() : null;
+      return queue.length ? queue.shift().name : null;
     },
     // Resolves once a key is queued. The program waits for the player:
     // what is new on the screen is spoken.
