@@ -157,6 +157,69 @@ test('the guide on the page', async (t) => {
       await page.close();
     });
 
+    await t.test('on an upright phone its close button stays in view at the end of its text', async () => {
+      const page = await openPage(browser, 'about:blank');
+      await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+      await page.goto(server.url);
+      await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
+      const closerAtEnd = async () => {
+        await page.$eval('#guia', (panel) => {
+          panel.scrollTop = panel.scrollHeight;
+        });
+        await sleep(100);
+        return page.$eval('#guia-cerrar', (b) => {
+          const panel = document.getElementById('guia');
+          const r = b.getBoundingClientRect();
+          const there = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          return {
+            scrolled: panel.scrollTop > 0 && panel.scrollTop + panel.clientHeight >= panel.scrollHeight - 1,
+            inView: r.width > 0 && r.top >= 0 && r.bottom <= window.innerHeight,
+            onTop: there === b || b.contains(there),
+            x: r.left + r.width / 2,
+            y: r.top + r.height / 2,
+          };
+        });
+      };
+      await page.tap('#guia-abrir');
+      await waitFor(page, (x) => x.shown, 'opened by a tap');
+      let at = await closerAtEnd();
+      assert.deepEqual({ ...at, x: undefined, y: undefined }, { scrolled: true, inView: true, onTop: true, x: undefined, y: undefined },
+        'the close button at the end of the text');
+      await page.touchscreen.tap(at.x, at.y);
+      await waitFor(page, (x) => !x.shown, 'closed by a tap on its close button at the end of its text');
+
+      // Escape closes it too, scrolled to its end, and the keys are the
+      // game's again.
+      await page.tap('#guia-abrir');
+      await waitFor(page, (x) => x.shown, 'opened again');
+      at = await closerAtEnd();
+      assert.ok(at.inView && at.onTop, `the close button at the end of the text: ${JSON.stringify(at)}`);
+      await page.keyboard.press('Escape');
+      const s = await waitFor(page, (x) => !x.shown, 'closed with Escape');
+      assert.notEqual(s.focus, 'guia-abrir');
+      await page.keyboard.type('1\n');
+      await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
+
+      // On its side the panel leaves the screen in view: a tap on it
+      // closes the panel.
+      await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+      await sleep(300);
+      await page.tap('#guia-abrir');
+      await waitFor(page, (x) => x.shown, 'opened on its side');
+      const outside = await page.evaluate(() => {
+        const panel = document.getElementById('guia').getBoundingClientRect();
+        const screen = document.getElementById('lienzo').getBoundingClientRect();
+        return { x: (screen.left + Math.min(screen.right, panel.left)) / 2, y: screen.top + screen.height / 2, room: panel.left - screen.left };
+      });
+      assert.ok(outside.room > 40, `the panel leaves the screen in view: ${JSON.stringify(outside)}`);
+      await page.touchscreen.tap(outside.x, outside.y);
+      await waitFor(page, (x) => !x.shown, 'closed by a tap outside it');
+      await page.keyboard.type('12\n');
+      await waitForPrompt(page, MAIN_MENU, 'the main menu after keys typed with the guide closed');
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
     await t.test('open, it pauses nothing: a flight goes on behind it', async () => {
       const page = await openPage(browser, server.url);
       await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);

@@ -6,7 +6,8 @@
 // The panel pauses nothing: the game goes on behind it, as it goes on
 // behind a manual page read in another window. Closed, it takes no key from
 // the game; open, the keys typed in it are its own (Tab moves, the arrows
-// scroll it), and Escape closes it.
+// scroll it), and Escape or a tap outside it closes it. Its title and
+// close button stay in view while its text scrolls.
 (function () {
   'use strict';
   const V = (window.Voltara = window.Voltara || {});
@@ -33,6 +34,12 @@
 
   opener.addEventListener('click', () => (isOpen() ? hide() : show()));
   closer.addEventListener('click', hide);
+
+  // A tap or a click outside the open panel closes it, as Escape does; it
+  // still does what it does there (a touch key still reaches the game).
+  document.addEventListener('pointerdown', (e) => {
+    if (isOpen() && !ours(e.target)) hide();
+  }, true);
 
   // Ahead of the game's keys (input.js listens on the window as a key comes
   // back up): Escape, no key of the game's, closes the open panel; a key
