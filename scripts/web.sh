@@ -3,7 +3,8 @@
 # http://127.0.0.1:8000/ until Ctrl-C. `./scripts/web.sh build` only builds.
 # build/web/ is exactly what a web host needs: copy it anywhere and open
 # index.html through the host (a page opened as a file cannot load its
-# program, and says so). doc/hosting.md says which headers a host should send.
+# program, and says so). doc/hosting.md says which headers a host should send;
+# scripts/serve.py sends them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +28,4 @@ if [ "${1:-serve}" = build ]; then
   exit 0
 fi
 echo "Voltara: http://127.0.0.1:8000/ (Ctrl-C to stop)"
-exec python3 -m http.server 8000 --bind 127.0.0.1 --directory build/web
+exec python3 scripts/serve.py --bind 127.0.0.1 --directory build/web 8000

@@ -3,13 +3,12 @@
 // its title from the service worker's kept copy within a few seconds; and
 // once the host answers again, a new version of the page shows at once.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { openPage, sleep, waitForPrompt, withPage } from './lib.mjs';
+import { openPage, serve, sleep, waitForPrompt, withPage } from './lib.mjs';
 
 const TITLE = '<\\____';
 
@@ -62,7 +61,7 @@ test('a host that hangs, and then answers with a new version', async (t) => {
   fs.cpSync(process.env.VOLTARA_WEB_PAGE, dir, { recursive: true });
   const sockets = [];
   const hung = net.createServer((socket) => sockets.push(socket));
-  let python = null;
+  let back = null;
   try {
     await withPage(dir, { deadline: 180, what: 'hung host' }, async ({ server, browser }) => {
       const port = Number(new URL(server.url).port);
@@ -95,23 +94,7 @@ test('a host that hangs, and then answers with a new version', async (t) => {
         const newer = html.replace(/(<p id="version">Voltara, versi&oacute;n [^<]*)/, '$1-nueva');
         assert.notEqual(newer, html, 'the page has no version to change');
         fs.writeFileSync(index, newer);
-        python = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir], {
-          stdio: 'ignore',
-        });
-        // Serving once it takes connections.
-        const until = Date.now() + 10_000;
-        for (;;) {
-          const up = await new Promise((resolve) => {
-            const c = net.connect(port, '127.0.0.1', () => {
-              c.destroy();
-              resolve(true);
-            });
-            c.on('error', () => resolve(false));
-          });
-          if (up) break;
-          assert.ok(Date.now() < until, 'the host never came back');
-          await sleep(100);
-        }
+        back = await serve(dir, port);
         const took = await reloadUntil(page, "() => (document.getElementById('version') || {}).textContent?.endsWith('-nueva')",
           'the new version', 15);
         assert.ok(took < 3000, `the new version after ${took} ms`);
@@ -120,7 +103,7 @@ test('a host that hangs, and then answers with a new version', async (t) => {
       assert.deepEqual(page.errors, [], 'errors in the page');
     });
   } finally {
-    if (python) python.kill();
+    if (back) back.close();
     for (const s of sockets) s.destroy();
     hung.close();
     fs.rmSync(dir, { recursive: true, force: true });

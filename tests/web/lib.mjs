@@ -1,12 +1,17 @@
 // What every browser test shares: the page served by the same local server
-// as scripts/web.sh (Python's http.server on 127.0.0.1), Debian's Chromium
+// as scripts/web.sh (scripts/serve.py on 127.0.0.1, with a host's headers),
+// Debian's Chromium
 // headless with a fresh profile, driven by puppeteer-core, and a deadline
 // that fails a hanging test instead of stalling the run.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+// The page's own server, as scripts/web.sh runs it.
+export const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../scripts/serve.py');
 
 export const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -20,10 +25,11 @@ export function deadline(seconds, what) {
   return timer;
 }
 
-// Serves `dir` on a free port of 127.0.0.1; resolves to { url, close }.
-export async function serve(dir) {
+// Serves `dir` on `port` of 127.0.0.1 (a free one by default); resolves to
+// { url, close }.
+export async function serve(dir, wanted = 0) {
   if (!fs.existsSync(path.join(dir))) throw new Error(`nothing to serve: ${dir} does not exist`);
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir], {
+  const server = spawn('python3', ['-u', SERVER, '--bind', '127.0.0.1', '--directory', dir, String(wanted)], {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   const port = await new Promise((resolve, reject) => {
