@@ -26,26 +26,35 @@ test('a held touch arrow stops with the finger', async () => {
     await page.keyboard.type('1\n');
     await waitForScreen(page, (s) => column(s) >= 0 && /[1-9]\d* KM/.test(s), 'a flight', 20);
 
-    // To the right edge first, so that the left has room for everything
-    // a backlog of arrows would do.
-    for (let i = 0; i < 40; ++i) {
-      const before = column(await screenText(page));
-      await page.keyboard.press('ArrowRight');
-      try {
-        await waitForScreen(page, (s) => column(s) > before, 'the plane to the right', 1);
-      } catch {
-        break;
-      }
-    }
-    const start = column(await screenText(page));
-
     const box = await (await page.$('#botones [data-tecla="ArrowLeft"]')).boundingBox();
-    await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
-    await sleep(1500);
-    await page.touchscreen.touchEnd();
-    const lifted = column(await screenText(page));
-    await sleep(1200);
-    const after = column(await screenText(page));
+    const planeNow = async () => column(await waitForScreen(page, (s) => column(s) >= 0, 'the plane', 10));
+    // An enemy may bring the plane down meanwhile (it is off the screen a
+    // while): then again.
+    let start;
+    let lifted;
+    let after;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      // To the right edge first, so that the left has room for everything
+      // a backlog of arrows would do.
+      for (let i = 0; i < 40; ++i) {
+        const before = await planeNow();
+        await page.keyboard.press('ArrowRight');
+        try {
+          await waitForScreen(page, (s) => column(s) > before, 'the plane to the right', 1);
+        } catch {
+          break;
+        }
+      }
+      start = await planeNow();
+
+      await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+      await sleep(1500);
+      await page.touchscreen.touchEnd();
+      lifted = column(await screenText(page));
+      await sleep(1200);
+      after = column(await screenText(page));
+      if (lifted >= 0 && after >= 0) break;
+    }
 
     assert.ok(lifted >= 0 && after >= 0, `the plane is still flying: ${lifted}, ${after}`);
     assert.ok(start - lifted >= 8, `the held arrow moved the plane: from ${start} to ${lifted}`);
