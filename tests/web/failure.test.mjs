@@ -1,7 +1,7 @@
 // A page that cannot run its program says so, in Spanish, within a few
 // seconds, and says what to do: with the program's download blocked (its
-// script, or its WebAssembly), opened from the disk, in a browser without
-// WebAssembly. Until the title shows, a loading sign does.
+// script, or its WebAssembly, or the page's own script), opened from the
+// disk, in a browser without WebAssembly. Until the title shows, a loading sign does.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -64,6 +64,27 @@ test('a page that cannot run says why', async (t) => {
         await page.close();
       });
     }
+
+    // The page's own script holds what starts the program and tells what
+    // went wrong: the program's script has to say it alone, and its retry
+    // gets the game once the script can be had.
+    await t.test("the page's own script blocked, then retried", async () => {
+      const page = await fresh();
+      await page.setRequestInterception(true);
+      let blocked = true;
+      page.on('request', (request) =>
+        blocked && /\/scripts\.[0-9a-f]+\.js$/.test(request.url()) ? request.abort('failed') : request.continue());
+      await page.goto(server.url);
+      const n = await notice(page);
+      assert.match(n.text, /No se ha podido descargar el programa del juego\. Compruebe la conexión/);
+      assert.equal(n.button, 'Volver a intentarlo');
+      assert.ok(n.visible && !n.loading, JSON.stringify(n));
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'otra', 'the retry has the focus');
+      blocked = false;
+      await Promise.all([page.waitForNavigation(), page.click('#otra')]);
+      await waitForScreen(page, (s) => s.includes('<\\____'), 'the title', 20);
+      await page.close();
+    });
 
     await t.test('opened from the disk', async () => {
       const page = await fresh();
