@@ -2,7 +2,8 @@
 // side): a swipe over the screen and the scroll buttons reach mission 1's
 // title at its orders, which a phone could not scroll back to; every touch
 // key is at least 44x44 CSS px; the screen sits at the top and nothing
-// covers it; on its side the screen takes the height. Pictures at 390x844,
+// covers it; each key's name starts with the words it shows; on its side
+// the screen takes the height. Pictures at 390x844,
 // 844x390 and 1280x800 are kept for a person to look at.
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -58,6 +59,19 @@ test('the page on a phone', async (t) => {
       assert.ok(lowest >= b.height - 24, `the keys reach the bottom: ${lowest} of ${b.height}`);
       assert.ok(b.screen.width >= b.width - 12, `the screen takes the width: ${b.screen.width}`);
       await page.screenshot({ path: path.join(pictures, 'phone-390x844.png') });
+    });
+
+    // What a voice-control user says is what the key shows: a name that
+    // does not start with the key's words cannot be spoken to it. One
+    // character or a symbol is no words (an arrow, D).
+    await t.test('every key\'s accessible name starts with the words it shows', async () => {
+      const keys = await page.$$('#botones button');
+      for (const key of keys) {
+        const shown = (await key.evaluate((b) => b.innerText)).replace(/\s+/g, ' ').trim();
+        const node = await page.accessibility.snapshot({ root: key, interestingOnly: false });
+        if (shown.length < 2 || !/[\p{L}\p{N}]/u.test(shown)) continue;
+        assert.ok(node.name.toLowerCase().startsWith(shown.toLowerCase()), `"${node.name}" for the key showing "${shown}"`);
+      }
     });
 
     await t.test('a swipe down over the screen brings back mission 1\'s title', async () => {
