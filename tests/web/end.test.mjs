@@ -1,8 +1,8 @@
 // Leaving and the end: while a campaign is under way a reload or a closed
 // tab asks first (the page's beforeunload handler), before the player's
 // first key and after the farewell it does not; the game-over notice
-// stands clear of the last screen, holds the focus, and Enter or Space
-// starts a new campaign.
+// stands clear of the last screen, holds the focus (but for the guide,
+// while it is open over it), and Enter or Space starts a new campaign.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openPage, screenText, sleep, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
@@ -74,6 +74,29 @@ test('leaving, and the end of a game', async (t) => {
       await page.evaluate(() => document.activeElement.blur());
       await sleep(100);
       assert.equal(await focused(), 'otra', 'a blur');
+    });
+
+    // The guide opened over the notice is read with the keys: the arrows
+    // scroll it and Enter starts nothing; closed, the notice has the focus
+    // again.
+    await t.test('after the farewell, the guide keeps the focus while it is open', async () => {
+      const focused = () => page.evaluate(() => document.activeElement.id);
+      const origin = await page.evaluate(() => performance.timeOrigin);
+      await page.click('#guia-abrir');
+      await page.waitForFunction(() => !document.getElementById('guia').hidden, { timeout: 5000 });
+      await sleep(200);
+      assert.equal(await focused(), 'guia', 'the open guide has the focus');
+      for (let i = 0; i < 5; ++i) await page.keyboard.press('ArrowDown');
+      await sleep(300);
+      assert.ok(await page.$eval('#guia', (g) => g.scrollTop > 0), 'the arrows scroll the guide');
+      await page.keyboard.press('Enter');
+      await sleep(500);
+      assert.equal(await page.evaluate(() => performance.timeOrigin), origin, 'Enter in the guide started a new game');
+      assert.equal(await focused(), 'guia', 'the guide still has the focus');
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => document.getElementById('guia').hidden, { timeout: 5000 });
+      await sleep(200);
+      assert.equal(await focused(), 'otra', 'the notice has the focus again');
     });
 
     await t.test('Enter starts a new campaign, and so does Space', async () => {

@@ -57,12 +57,17 @@
   }
   again.addEventListener('click', act);
   notice.tabIndex = -1;
-  const keepFocus = () => (again.hidden ? notice : again).focus();
+  // The guide, opened over the notice, keeps the focus and its keys (the
+  // arrows scroll it, Enter is no new game) until it closes.
+  const reading = () => Boolean(V.guide && V.guide.isOpen());
+  const keepFocus = () => {
+    if (!reading()) (again.hidden ? notice : again).focus();
+  };
   // Enter or Space, wherever the focus went, starts again; Tab stays inside.
   // The key that ended the farewell is still on its way when the notice
   // shows: it starts nothing.
   window.addEventListener('keydown', (e) => {
-    if (!ended || e.timeStamp <= endedAt) return;
+    if (!ended || e.timeStamp <= endedAt || reading()) return;
     if (e.key === 'Tab') {
       e.preventDefault();
       keepFocus();
@@ -74,10 +79,15 @@
   document.addEventListener('focusin', (e) => {
     if (ended && !notice.contains(e.target)) keepFocus();
   });
-  // A click on the screen or a blur leaves the focus nowhere: back to the
-  // notice, once the browser has moved it.
-  notice.addEventListener('focusout', (e) => {
-    if (!e.relatedTarget || !notice.contains(e.relatedTarget)) setTimeout(keepFocus, 0);
+  // A click on the screen or a blur leaves the focus nowhere, and so does
+  // the guide as it closes: back to the notice, once the browser has moved
+  // it.
+  document.addEventListener('focusout', (e) => {
+    if (!ended || (e.relatedTarget && notice.contains(e.relatedTarget))) return;
+    if (notice.contains(e.target) || document.getElementById('guia').contains(e.target) ||
+        e.target === document.getElementById('guia-abrir')) {
+      setTimeout(keepFocus, 0);
+    }
   });
 
   function cannotRun(kind, detail) {
