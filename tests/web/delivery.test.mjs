@@ -107,6 +107,15 @@ test('the page under its policy, its manifest, and offline', async (t) => {
       });
       assert.equal(manifest.name, 'Voltara');
       assert.ok(manifest.short_name && manifest.start_url && manifest.display && manifest.background_color && manifest.theme_color);
+      // The browser's and the installed page's bars take the colour the
+      // page stands on, whichever of the two names it.
+      const page_colours = await page.evaluate(() => ({
+        meta: document.querySelector('meta[name="theme-color"]').content.toLowerCase(),
+        background: getComputedStyle(document.body).backgroundColor,
+      }));
+      assert.equal(page_colours.background, 'rgb(0, 0, 0)', 'the page stands on black');
+      assert.deepEqual([page_colours.meta, manifest.theme_color.toLowerCase(), manifest.background_color.toLowerCase()],
+        ['#000000', '#000000', '#000000'], 'the theme colours');
       for (const size of [192, 512]) {
         const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
         assert.ok(icon, `an icon of ${size} px`);
