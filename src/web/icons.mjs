@@ -1,8 +1,9 @@
 // The page's icons, drawn by the page's own glyph code (page/glyphs.js): a
 // double-lined box of the console's code page holding two of the status
 // bar's hearts, white and red on the menus' blue. Writes icono.svg (the
-// favicon) and icono-192.png and icono-512.png (the web manifest's) into
-// the folder given. The same sources always give the same bytes.
+// favicon), icono-192.png and icono-512.png and their maskable forms
+// icono-recortable-192.png and icono-recortable-512.png (the web
+// manifest's) into the folder given. The same sources always give the same bytes.
 //
 // Usage: node icons.mjs GLYPHS_JS OUT_DIR
 import fs from 'node:fs';
@@ -105,9 +106,10 @@ function inside(polygons, x, y) {
   return odd;
 }
 
-// The icon as RGB pixels, size x size, its cells centred.
-function raster(size) {
-  const cw = Math.floor(size / 6);
+// The icon as RGB pixels, size x size, its cells centred in `share` of
+// its side.
+function raster(size, share = 1) {
+  const cw = Math.floor((size * share) / 6);
   const offset = Math.floor((size - 6 * cw) / 2);
   const px = new Float64Array(size * size * 3);
   for (let i = 0; i < size * size; ++i) px.set(BACKGROUND, i * 3);
@@ -164,8 +166,8 @@ function chunk(type, data) {
   return Buffer.concat([head, data, crc]);
 }
 
-function png(size) {
-  const px = raster(size);
+function png(size, share) {
+  const px = raster(size, share);
   const raw = Buffer.alloc(size * (size * 3 + 1));
   for (let y = 0; y < size; ++y) {
     raw[y * (size * 3 + 1)] = 0;  // no filter
@@ -195,3 +197,11 @@ function svg() {
 fs.mkdirSync(outDir, { recursive: true });
 fs.writeFileSync(path.join(outDir, 'icono.svg'), svg());
 for (const size of [192, 512]) fs.writeFileSync(path.join(outDir, `icono-${size}.png`), png(size));
+// A phone may cut an installed page's icon to a circle or another shape
+// that keeps only the middle, a circle 80 % of the side across; the box
+// fills the whole icon above, so these hold it inside that circle's
+// square, on the same blue.
+const SAFE = 0.4 * Math.SQRT2;
+for (const size of [192, 512]) {
+  fs.writeFileSync(path.join(outDir, `icono-recortable-${size}.png`), png(size, SAFE));
+}

@@ -28,6 +28,8 @@ set(assets
   "${STAGE}/icono.svg"
   "${STAGE}/icono-192.png"
   "${STAGE}/icono-512.png"
+  "${STAGE}/icono-recortable-192.png"
+  "${STAGE}/icono-recortable-512.png"
 )
 
 set(published)

@@ -121,6 +121,39 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         assert.ok(icon, `an icon of ${size} px`);
         assert.deepEqual([icon.width, icon.height], [size, size]);
       }
+      // A maskable icon for each size, with nothing but its blue outside
+      // the circle a phone's mask keeps (80 % of its side across); the
+      // others, whose box reaches the edges, are not offered as maskable.
+      for (const size of [192, 512]) {
+        const icons = manifest.icons.filter((i) => i.sizes === `${size}x${size}`);
+        const maskable = icons.filter((i) => (i.purpose || 'any').split(/\s+/).includes('maskable'));
+        assert.equal(maskable.length, 1, `a maskable icon of ${size} px: ${JSON.stringify(icons)}`);
+        assert.ok(icons.some((i) => !i.purpose || i.purpose === 'any'), `a plain icon of ${size} px`);
+        const outside = await page.evaluate(async (src, size) => {
+          const img = new Image();
+          img.src = new URL(src, document.querySelector('link[rel="manifest"]').href).href;
+          await img.decode();
+          const canvas = document.createElement('canvas');
+          canvas.width = canvas.height = size;
+          const ctx = canvas.getContext('2d');
+          ctx.drawImage(img, 0, 0);
+          const { data } = ctx.getImageData(0, 0, size, size);
+          const [r, g, b] = data;
+          let found = 0;
+          let inked = 0;
+          for (let y = 0; y < size; ++y) {
+            for (let x = 0; x < size; ++x) {
+              const i = (y * size + x) * 4;
+              const plain = data[i] === r && data[i + 1] === g && data[i + 2] === b;
+              if (!plain) ++inked;
+              if (!plain && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) ++found;
+            }
+          }
+          return { found, inked, background: [r, g, b] };
+        }, maskable[0].src, size);
+        assert.deepEqual({ ...outside, inked: outside.inked > size }, { found: 0, inked: true, background: [0, 0, 128] },
+          `the maskable icon of ${size} px outside its safe circle`);
+      }
       const favicon = await page.$eval('link[rel="icon"]', (e) => e.href);
       assert.match(favicon, /icono\.[0-9a-f]{12}\.svg$/);
       const cdp = await page.createCDPSession();
