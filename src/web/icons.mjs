@@ -1,8 +1,8 @@
 // The page's icons, drawn by the page's own glyph code (page/glyphs.js): a
 // double-lined box of the console's code page holding two of the status
-// bar's hearts, white and red on the menus' blue. Writes icono.svg (the
-// favicon), icono-192.png and icono-512.png and their maskable forms
-// icono-recortable-192.png and icono-recortable-512.png (the web
+// bar's hearts, white and red on the menus' blue. Writes icon.svg (the
+// favicon), icon-192.png and icon-512.png and their maskable forms
+// icon-maskable-192.png and icon-maskable-512.png (the web
 // manifest's) into the folder given. The same sources always give the same bytes.
 //
 // Usage: node icons.mjs GLYPHS_JS OUT_DIR
@@ -195,13 +195,13 @@ function svg() {
 }
 
 fs.mkdirSync(outDir, { recursive: true });
-fs.writeFileSync(path.join(outDir, 'icono.svg'), svg());
-for (const size of [192, 512]) fs.writeFileSync(path.join(outDir, `icono-${size}.png`), png(size));
+fs.writeFileSync(path.join(outDir, 'icon.svg'), svg());
+for (const size of [192, 512]) fs.writeFileSync(path.join(outDir, `icon-${size}.png`), png(size));
 // A phone may cut an installed page's icon to a circle or another shape
 // that keeps only the middle, a circle 80 % of the side across; the box
 // fills the whole icon above, so these hold it inside that circle's
 // square, on the same blue.
 const SAFE = 0.4 * Math.SQRT2;
 for (const size of [192, 512]) {
-  fs.writeFileSync(path.join(outDir, `icono-recortable-${size}.png`), png(size, SAFE));
+  fs.writeFileSync(path.join(outDir, `icon-maskable-${size}.png`), png(size, SAFE));
 }

@@ -25,11 +25,11 @@ set(assets
   "${STAGE}/scripts.js"
   "${STAGE}/voltara.js"
   "${STAGE}/voltara.wasm"
-  "${STAGE}/icono.svg"
-  "${STAGE}/icono-192.png"
-  "${STAGE}/icono-512.png"
-  "${STAGE}/icono-recortable-192.png"
-  "${STAGE}/icono-recortable-512.png"
+  "${STAGE}/icon.svg"
+  "${STAGE}/icon-192.png"
+  "${STAGE}/icon-512.png"
+  "${STAGE}/icon-maskable-192.png"
+  "${STAGE}/icon-maskable-512.png"
 )
 
 set(published)

@@ -155,7 +155,7 @@ test('the page under its policy, its manifest, and offline', async (t) => {
           `the maskable icon of ${size} px outside its safe circle`);
       }
       const favicon = await page.$eval('link[rel="icon"]', (e) => e.href);
-      assert.match(favicon, /icono\.[0-9a-f]{12}\.svg$/);
+      assert.match(favicon, /icon\.[0-9a-f]{12}\.svg$/);
       const cdp = await page.createCDPSession();
       const { errors } = await cdp.send('Page.getAppManifest');
       assert.deepEqual(errors, [], 'the browser finds fault with the manifest');
