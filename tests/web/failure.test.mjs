@@ -65,6 +65,39 @@ test('a page that cannot run says why', async (t) => {
       });
     }
 
+    // A host that answers for the program with an error page: what comes
+    // back is the host's HTML, not the program, and is never compiled as
+    // it. The player reads that the download failed, with the host's
+    // status, and the retry gets the game once the host serves it.
+    const REFUSED = [
+      [404, 'text/html', '<!doctype html><title>404 Not Found</title><h1>Not Found</h1>'],
+      [500, 'text/html', '<!doctype html><title>500 Internal Server Error</title><h1>Internal Server Error</h1>'],
+      // A host that labels every answer from that folder as a program.
+      [404, 'application/wasm', 'Not Found'],
+    ];
+    for (const [status, type, body] of REFUSED) {
+      await t.test(`the host answers the program's WebAssembly with ${status} (${type})`, async () => {
+        const page = await fresh();
+        await page.setRequestInterception(true);
+        let refusing = true;
+        page.on('request', (request) =>
+          refusing && /\.wasm$/.test(request.url())
+            ? request.respond({ status, contentType: type, body })
+            : request.continue());
+        await page.goto(server.url);
+        const n = await notice(page);
+        assert.doesNotMatch(n.text, /se ha detenido por un error/, 'a failed download told as the game stopping');
+        assert.match(n.text, /No se ha podido descargar el programa del juego\. Compruebe la conexión/);
+        assert.ok(n.text.includes(`HTTP ${status}`), `the notice names the host's answer: ${n.text}`);
+        assert.equal(n.button, 'Volver a intentarlo');
+        assert.ok(n.visible && !n.loading, JSON.stringify(n));
+        refusing = false;
+        await Promise.all([page.waitForNavigation(), page.click('#otra')]);
+        await waitForScreen(page, (s) => s.includes('<\\____'), 'the title', 20);
+        await page.close();
+      });
+    }
+
     // The page's own script holds what starts the program and tells what
     // went wrong: the program's script has to say it alone, and its retry
     // gets the game once the script can be had.
