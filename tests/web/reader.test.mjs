@@ -4,7 +4,7 @@
 // the world map and the title are not read out as punctuation.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openPage, sleep, toOrders, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
+import { openPage, screenText, sleep, toOrders, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
 const spoken = (page) => page.$eval('#lectura', (e) => e.textContent);
 
@@ -47,11 +47,39 @@ test('the page for a screen reader', async (t) => {
 
     await t.test('typing at a prompt is not spoken again', async () => {
       const before = await page.$eval('#lectura', (e) => e.childElementCount);
+      const menu = await screenText(page);
       await page.keyboard.type('2');
       await sleep(500);
       assert.equal(await page.$eval('#lectura', (e) => e.childElementCount), before);
-      await page.keyboard.press('Backspace');
-      await sleep(300);
+      // Every entry the region gains from here on: the count alone would
+      // not show one once the log holds as many as it keeps.
+      await page.evaluate(() => {
+        window.entries = [];
+        new MutationObserver((m) => {
+          for (const r of m) for (const n of r.addedNodes) window.entries.push(n.textContent);
+        }).observe(document.getElementById('lectura'), { childList: true });
+      });
+      // The number as it grows and as Backspace rubs it out, digit by
+      // digit, and a Backspace with nothing left: the prompt waits again
+      // after each key, and none of them is news. The typed row stands
+      // under the prompt, three blanks in.
+      const steps = [
+        ['3', '23'], ['4', '234'],
+        ['Backspace', '23'], ['Backspace', '2'], ['Backspace', ''], ['Backspace', ''],
+      ];
+      try {
+        for (const [key, typed] of steps) {
+          await page.keyboard.press(key);
+          const shows = (s) => (typed ? s.split('\n').includes(`   ${typed}`) : s === menu);
+          await waitForPrompt(page, shows, `the main menu with "${typed}" typed`, 5);
+          await sleep(300);
+          assert.deepEqual(await page.evaluate(() => window.entries), [], `after ${key} to "${typed}"`);
+        }
+      } finally {
+        // An empty prompt for the choice that follows, however this ended.
+        for (let i = 0; i < 3; ++i) await page.keyboard.press('Backspace');
+        await waitForPrompt(page, (s) => s === menu, 'the main menu with nothing typed', 5);
+      }
     });
 
     await t.test('the orders of mission 1: the briefing\'s words, the map as a drawing', async () => {

@@ -67,6 +67,11 @@
       const was = readable(before[typing] || '');
       const is = readable(rows[typing]);
       if (was && (is.startsWith(was) || was.startsWith(is))) return;
+      // A number typed on a row of its own: its first digit alone reads as
+      // nothing, so the row's own text tells the typing.
+      const wasRow = before[typing] || '';
+      const isRow = rows[typing];
+      if (wasRow.trim() && (isRow.startsWith(wasRow) || wasRow.startsWith(isRow))) return;
     }
     // A drawing is named once, where it starts.
     const lines = [];
