@@ -9,7 +9,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  MISSION_1_TITLE, artefacts, openPage, screenText, sleep, toOrders, waitForPrompt, waitForScreen, withPage,
+  MISSION_1_TITLE, artefacts, openPage, screenText, sleep, toOrders, waitForPrompt, waitForScreen, waitingForKey,
+  withPage,
 } from './lib.mjs';
 
 const UPRIGHT = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
@@ -131,6 +132,69 @@ test('the page on a phone', async (t) => {
       await waitForPrompt(computer, (s) => s.includes('Elegir opci'), 'the main menu', 30);
       await computer.screenshot({ path: path.join(pictures, 'window-1280x800.png') });
       assert.deepEqual(computer.errors, [], 'errors in the page');
+    });
+    assert.deepEqual(page.errors, [], 'errors in the page');
+  });
+});
+
+// A finger drawn down the screen and back up, as a player scrolling back
+// would.
+async function swipeDownAndUp(page) {
+  const s = (await boxes(page)).screen;
+  const x = s.left + s.width / 2;
+  await page.touchscreen.touchStart(x, s.top + 5);
+  for (let y = s.top + 5; y <= s.bottom - 5; y += 10) await page.touchscreen.touchMove(x, y);
+  for (let y = s.bottom - 5; y >= s.top + 5; y -= 10) await page.touchscreen.touchMove(x, y);
+  await page.touchscreen.touchEnd();
+}
+
+// Scrolling back is for a screen that waits for the player: a swipe while
+// the title shows or the plane flies is no key of the game's, neither an
+// arrow queued behind the flight's own keys nor one that scrolls the main
+// menu away as it comes.
+test('a swipe at the title or in a flight reaches nothing of the game', async (t) => {
+  await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 150, what: 'phone swipes' }, async ({ server, browser }) => {
+    const page = await openPage(browser, 'about:blank');
+    await page.setViewport(UPRIGHT);
+    await page.goto(server.url);
+    const TITLE = '<\\____';
+    await waitForScreen(page, (s) => s.includes(TITLE), 'the title', 30);
+    // Every key name the program takes from the page, from here on.
+    await page.evaluate(() => {
+      window.taken = [];
+      const take = Voltara.input.take;
+      Voltara.input.take = () => {
+        const name = take();
+        if (name !== null) window.taken.push(name);
+        return name;
+      };
+    });
+    const noArrows = async () => {
+      const arrows = await page.evaluate(() => window.taken.filter((n) => /^Arrow/.test(n)));
+      assert.equal(arrows.length, 0, `arrows taken by the game: ${arrows.join(' ')}`);
+    };
+
+    await t.test('at the title', async () => {
+      await swipeDownAndUp(page);
+      assert.ok((await screenText(page)).includes(TITLE), 'the swipe ended while the title showed');
+      const menu = await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 10);
+      await noArrows();
+      assert.ok(menu.includes('1 - INICIAR JUEGO'), `the main menu is in view: ${menu}`);
+    });
+
+    await t.test('in a flight', async () => {
+      await toOrders(page);
+      await page.keyboard.type('1\n');
+      await waitForScreen(page, (s) => /\d+ KM/.test(s), 'a flight', 20);
+      await page.evaluate(() => {
+        window.taken = [];
+      });
+      const frames = await page.evaluate(() => Voltara.screen.stats.frames);
+      for (let i = 0; i < 2; ++i) await swipeDownAndUp(page);
+      await sleep(500);
+      assert.equal(await waitingForKey(page), false, 'the flight went on without waiting');
+      assert.ok((await page.evaluate(() => Voltara.screen.stats.frames)) > frames + 5, 'the flight went on');
+      await noArrows();
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
   });
