@@ -6,7 +6,9 @@
 // icon-maskable-192.png and icon-maskable-512.png (the web
 // manifest's) into the folder given. The same sources always give the same bytes.
 //
-// Usage: node icons.mjs OUT_DIR
+// Usage: node icons.mjs OUT_DIR [DEPFILE]
+// DEPFILE: where to tell the build system the sources read (make's form,
+// for OUT_DIR/icon.svg).
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,9 +16,9 @@ import zlib from 'node:zlib';
 import * as glyphs from './page/glyphs.js';
 import { colour, readPalette } from './palette.mjs';
 
-const [outDir] = process.argv.slice(2);
+const [outDir, depfile] = process.argv.slice(2);
 if (!outDir) {
-  console.error('usage: node icons.mjs OUT_DIR');
+  console.error('usage: node icons.mjs OUT_DIR [DEPFILE]');
   process.exit(2);
 }
 
@@ -26,7 +28,9 @@ const CELLS = [
   [186, 32, 3, 3, 32, 186],
   [200, 205, 205, 205, 205, 188],
 ];
-const palette = readPalette(path.join(path.dirname(fileURLToPath(import.meta.url)), '../console/palette.hpp'));
+const here = path.dirname(fileURLToPath(import.meta.url));
+const paletteFile = path.join(here, '../console/palette.hpp');
+const palette = readPalette(paletteFile);
 const BACKGROUND = colour(palette, 'blue').rgb;
 const COLOURS = { 3: colour(palette, 'light-red').rgb }; // the hearts
 const LINES = colour(palette, 'bright-white').rgb;
@@ -235,4 +239,8 @@ for (const size of [192, 512]) fs.writeFileSync(path.join(outDir, `icon-${size}.
 const SAFE = 0.4 * Math.SQRT2;
 for (const size of [192, 512]) {
   fs.writeFileSync(path.join(outDir, `icon-maskable-${size}.png`), png(size, SAFE));
+}
+if (depfile) {
+  const sources = [fileURLToPath(import.meta.url), path.join(here, 'palette.mjs'), path.join(here, 'page/glyphs.js')];
+  fs.writeFileSync(depfile, `${path.join(outDir, 'icon.svg')}: ${[...sources, paletteFile].join(' ')}\n`);
 }
