@@ -4,7 +4,7 @@
 #             guide installed under share/doc/voltara, beside the manual
 #             pages (cmake/install.cmake)
 #   windows   the zip: COMO-JUGAR.txt and HOW-TO-PLAY.txt (scripts/windows.sh)
-#   web       the page's "? Cómo jugar" panel (src/web/guide.cmake)
+#   web       the page's "? Cómo jugar" panel (src/web/build-page.mjs)
 #
 # In the guide, a line
 #   <!-- only: DOOR... -->

@@ -3,7 +3,8 @@
 # clang-tidy (the checks of .clang-tidy) clean over the game library and the
 # three front ends; every shell file clean under shellcheck (warnings and
 # worse, .shellcheckrc) and in the one format shfmt gives it with
-# .editorconfig's habits. Fails with the list of what is wrong.
+# .editorconfig's habits; the page's scripts and stylesheet clean under
+# ESLint, prettier and stylelint. Fails with the list of what is wrong.
 #   bash scripts/check-code.sh BUILD_DIR
 # BUILD_DIR: a configured native build, whose compile_commands.json says
 # how each file of the library and the terminal is compiled. The page's and
@@ -25,7 +26,7 @@ sources() {
   else
     local match=(-false) pattern
     for pattern in "$@"; do match+=(-o -path "./$pattern"); done
-    find . \( -path ./build -o -path ./tests/web/node_modules \) -prune -o -type f \( "${match[@]}" \) -print |
+    find . \( -path ./build -o -path ./node_modules \) -prune -o -type f \( "${match[@]}" \) -print |
       sed 's|^\./||' | LC_ALL=C sort
   fi
 }
@@ -61,6 +62,34 @@ if ((${#unformatted[@]})); then
   exit 1
 fi
 echo "shfmt: ${#shell[@]} files formatted"
+
+# The page: its scripts and the tests' under ESLint (eslint.config.js) and
+# in prettier's one format (.prettierrc.json), its stylesheet under
+# stylelint (.stylelintrc.json), each at the version package-lock.json
+# pins (bash scripts/deps.sh test installs them).
+for tool in eslint prettier stylelint; do
+  [ -x "node_modules/.bin/$tool" ] || {
+    echo "check-code.sh: no $tool in node_modules (bash scripts/deps.sh test)" >&2
+    exit 1
+  }
+done
+mapfile -t scripts < <(sources 'src/web/*.js' 'src/web/*.mjs' 'tests/web/*.js' 'tests/web/*.mjs' 'eslint.config.js')
+if ! node_modules/.bin/eslint --max-warnings 0 "${scripts[@]}" >&2; then
+  echo "eslint: findings above" >&2
+  exit 1
+fi
+echo "eslint: ${#scripts[@]} files clean"
+if ! node_modules/.bin/prettier --check --log-level warn "${scripts[@]}" >&2; then
+  echo "Not formatted (node_modules/.bin/prettier --write FILE...): the files above" >&2
+  exit 1
+fi
+echo "prettier: ${#scripts[@]} files formatted"
+mapfile -t styles < <(sources 'src/web/*.css')
+if ! node_modules/.bin/stylelint "${styles[@]}" >&2; then
+  echo "stylelint: findings above" >&2
+  exit 1
+fi
+echo "stylelint: ${#styles[@]} files clean"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

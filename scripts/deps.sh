@@ -11,6 +11,10 @@
 #   web-test      the page, and its tests in headless Chromium
 #   windows-test  the Windows game, and its tests under wine
 #   test          all of the above, and the test tools
+# The node packages of the page (package.json, at the versions
+# package-lock.json pins) come with them: the page's build alone (esbuild,
+# markdown-it) for web; with the linters and the browser tests' driver
+# (puppeteer-core) for web-test and test.
 set -euo pipefail
 
 # packages SET: the set's packages, one a line.
@@ -23,14 +27,17 @@ packages() {
       packages play
       printf '%s\n' dpkg-dev file
       ;;
-    web) printf '%s\n' cmake ninja-build emscripten python3 ;;
-    windows) printf '%s\n' cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip ;;
-    web-test)
-      packages web
-      printf '%s\n' chromium nodejs fonts-dejavu-core libgtest-dev
+    # The page's node packages come from the npm registry (below).
+    web)
+      printf '%s\n' cmake ninja-build emscripten python3 nodejs
       # Debian's nodejs comes without npm; other builds of node bring
       # their own.
       command -v npm >/dev/null || echo npm
+      ;;
+    windows) printf '%s\n' cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip ;;
+    web-test)
+      packages web
+      printf '%s\n' chromium fonts-dejavu-core libgtest-dev
       ;;
     windows-test)
       packages windows
@@ -78,4 +85,29 @@ if ((${#need[@]})); then
   wait_lock=(-o DPkg::Lock::Timeout=900)
   $sudo apt-get "${wait_lock[@]}" update -qq
   $sudo apt-get "${wait_lock[@]}" install -y -qq "${need[@]}" >/dev/null
+fi
+
+# node_packages build|all: the lock file's packages in node_modules, the
+# build's alone or all of them, when they are not there yet as asked.
+node_packages() {
+  local marker=node_modules/.voltara-packages
+  if [ -f "$marker" ] && [ ! package-lock.json -nt "$marker" ] &&
+    { [ "$(cat "$marker")" = all ] || [ "$1" = build ]; }; then
+    return
+  fi
+  local omit=()
+  [ "$1" = all ] || omit=(--omit=dev)
+  npm ci --no-audit --no-fund --loglevel=error "${omit[@]}" >/dev/null
+  echo "$1" >"$marker"
+}
+node_set=""
+for set in "$@"; do
+  case $set in
+    web) [ -n "$node_set" ] || node_set=build ;;
+    web-test | test) node_set=all ;;
+  esac
+done
+if [ -n "$node_set" ]; then
+  cd "$(dirname "$0")/.."
+  node_packages "$node_set"
 fi

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds what the browser tests need: the page (build/web, by web.sh), the
-# browser's test programs (build/web-test, from a build folder of their
-# own, build/emscripten-test) and puppeteer-core at the version the lock
-# file pins. The tests themselves are CTest's web.* tests of the test build
-# (scripts/test.sh runs them all; `ctest --test-dir build/test -R '^web\.'`
-# runs just these).
+# browser's test programs and their pages (build/web-test, from a build
+# folder of their own, build/emscripten-test), with the node packages at
+# the versions the lock file pins (scripts/deps.sh). The tests themselves
+# are CTest's web.* tests of the test build (scripts/test.sh runs them all;
+# `ctest --test-dir build/test -R '^web\.'` runs just these).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,8 +18,3 @@ emcmake cmake -S . -B build/emscripten-test -G Ninja -DCMAKE_BUILD_TYPE=MinSizeR
   -DVOLTARA_TESTS=OFF -DVOLTARA_BENCH=OFF -DVOLTARA_WEB_TESTS=ON \
   -DVOLTARA_WEB_TEST_OUTPUT="$PWD/build/web-test" >/dev/null
 cmake --build build/emscripten-test --target voltara_web_tests -j "$(nproc)"
-
-if [ ! -f tests/web/node_modules/.package-lock.json ] ||
-  [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
-  (cd tests/web && npm ci --no-audit --no-fund)
-fi

@@ -1,19 +1,24 @@
 // The page's icons, drawn by the page's own glyph code (page/glyphs.js): a
 // double-lined box of the console's code page holding two of the status
-// bar's hearts, white and red on the menus' blue. Writes icon.svg (the
+// bar's hearts, bright white and light red on the menus' blue, the
+// console's colours (src/console/palette.hpp). Writes icon.svg (the
 // favicon), icon-192.png and icon-512.png and their maskable forms
 // icon-maskable-192.png and icon-maskable-512.png (the web
 // manifest's) into the folder given. The same sources always give the same bytes.
 //
-// Usage: node icons.mjs GLYPHS_JS OUT_DIR
+// Usage: node icons.mjs OUT_DIR [DEPFILE]
+// DEPFILE: where to tell the build system the sources read (make's form,
+// for OUT_DIR/icon.svg).
 import fs from 'node:fs';
 import path from 'node:path';
-import vm from 'node:vm';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import * as glyphs from './page/glyphs.js';
+import { colour, readPalette } from './palette.mjs';
 
-const [glyphsFile, outDir] = process.argv.slice(2);
-if (!glyphsFile || !outDir) {
-  console.error('usage: node icons.mjs GLYPHS_JS OUT_DIR');
+const [outDir, depfile] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node icons.mjs OUT_DIR [DEPFILE]');
   process.exit(2);
 }
 
@@ -23,13 +28,12 @@ const CELLS = [
   [186, 32, 3, 3, 32, 186],
   [200, 205, 205, 205, 205, 188],
 ];
-const BACKGROUND = [0x00, 0x00, 0x80];
-const COLOURS = { 3: [0xff, 0x00, 0x00] };  // the hearts
-const LINES = [0xff, 0xff, 0xff];
-
-const sandbox = { window: {} };
-vm.runInNewContext(fs.readFileSync(glyphsFile, 'utf8'), sandbox);
-const glyphs = sandbox.window.Voltara.glyphs;
+const here = path.dirname(fileURLToPath(import.meta.url));
+const paletteFile = path.join(here, '../console/palette.hpp');
+const palette = readPalette(paletteFile);
+const BACKGROUND = colour(palette, 'blue').rgb;
+const COLOURS = { 3: colour(palette, 'light-red').rgb }; // the hearts
+const LINES = colour(palette, 'bright-white').rgb;
 
 // A 2D context that keeps what the glyph code draws: rectangles, and paths
 // as polygons (curves flattened) in the icon's coordinates.
@@ -49,13 +53,30 @@ function recorder() {
       const [x1, y1] = at(x + w, y + h);
       shapes.push({ rect: [x0, y0, x1, y1], svg: `M${x0} ${y0}H${x1}V${y1}H${x0}Z` });
     },
-    save() { stack.push(matrix.slice()); },
-    restore() { matrix = stack.pop(); },
-    translate(x, y) { matrix = [matrix[0], matrix[1], matrix[2], matrix[3], ...at(x, y)]; },
-    scale(sx, sy) { matrix = [matrix[0] * sx, matrix[1] * sx, matrix[2] * sy, matrix[3] * sy, matrix[4], matrix[5]]; },
-    beginPath() { path = []; sub = null; },
-    moveTo(x, y) { sub = { points: [at(x, y)], svg: `M${at(x, y).join(' ')}` }; path.push(sub); },
-    lineTo(x, y) { sub.points.push(at(x, y)); sub.svg += `L${at(x, y).join(' ')}`; },
+    save() {
+      stack.push(matrix.slice());
+    },
+    restore() {
+      matrix = stack.pop();
+    },
+    translate(x, y) {
+      matrix = [matrix[0], matrix[1], matrix[2], matrix[3], ...at(x, y)];
+    },
+    scale(sx, sy) {
+      matrix = [matrix[0] * sx, matrix[1] * sx, matrix[2] * sy, matrix[3] * sy, matrix[4], matrix[5]];
+    },
+    beginPath() {
+      path = [];
+      sub = null;
+    },
+    moveTo(x, y) {
+      sub = { points: [at(x, y)], svg: `M${at(x, y).join(' ')}` };
+      path.push(sub);
+    },
+    lineTo(x, y) {
+      sub.points.push(at(x, y));
+      sub.svg += `L${at(x, y).join(' ')}`;
+    },
     bezierCurveTo(ax, ay, bx, by, x, y) {
       const [p0x, p0y] = sub.points[sub.points.length - 1];
       const a = at(ax, ay);
@@ -71,12 +92,20 @@ function recorder() {
       }
       sub.svg += `C${a.join(' ')} ${b.join(' ')} ${e.join(' ')}`;
     },
-    closePath() { if (sub) sub.svg += 'Z'; },
-    fill() { shapes.push({ polygons: path.map((p) => p.points), svg: path.map((p) => p.svg).join('') }); },
+    closePath() {
+      if (sub) sub.svg += 'Z';
+    },
+    fill() {
+      shapes.push({ polygons: path.map((p) => p.points), svg: path.map((p) => p.svg).join('') });
+    },
     rect() {},
     clip() {},
-    fillText() { throw new Error('the icon uses no text glyph'); },
-    measureText() { return { width: 0 }; },
+    fillText() {
+      throw new Error('the icon uses no text glyph');
+    },
+    measureText() {
+      return { width: 0 };
+    },
   };
 }
 
@@ -84,12 +113,14 @@ function recorder() {
 function draw(cw) {
   const ch = 2 * cw;
   const layers = [];
-  CELLS.forEach((row, r) => row.forEach((byte, c) => {
-    if (byte === 32) return;
-    const ctx = recorder();
-    glyphs.draw(ctx, byte, '', c * cw, r * ch, cw, ch, '');
-    layers.push({ colour: COLOURS[byte] || LINES, shapes: ctx.shapes });
-  }));
+  CELLS.forEach((row, r) =>
+    row.forEach((byte, c) => {
+      if (byte === 32) return;
+      const ctx = recorder();
+      glyphs.draw(ctx, byte, '', c * cw, r * ch, cw, ch, '');
+      layers.push({ colour: COLOURS[byte] || LINES, shapes: ctx.shapes });
+    }),
+  );
   return layers;
 }
 
@@ -100,7 +131,7 @@ function inside(polygons, x, y) {
     for (let i = 0, j = p.length - 1; i < p.length; j = i++) {
       const [xi, yi] = p[i];
       const [xj, yj] = p[j];
-      if ((yi > y) !== (yj > y) && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) odd = !odd;
+      if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) odd = !odd;
     }
   }
   return odd;
@@ -170,14 +201,14 @@ function png(size, share) {
   const px = raster(size, share);
   const raw = Buffer.alloc(size * (size * 3 + 1));
   for (let y = 0; y < size; ++y) {
-    raw[y * (size * 3 + 1)] = 0;  // no filter
+    raw[y * (size * 3 + 1)] = 0; // no filter
     for (let i = 0; i < size * 3; ++i) raw[y * (size * 3 + 1) + 1 + i] = Math.round(px[y * size * 3 + i]);
   }
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
-  header[8] = 8;  // bits per channel
-  header[9] = 2;  // RGB
+  header[8] = 8; // bits per channel
+  header[9] = 2; // RGB
   return Buffer.concat([
     Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk('IHDR', header),
@@ -189,9 +220,13 @@ function png(size, share) {
 function svg() {
   const cw = 8;
   const hex = (c) => `#${c.map((v) => v.toString(16).padStart(2, '0')).join('')}`;
-  const parts = draw(cw).map(({ colour, shapes }) => `<path fill="${hex(colour)}" d="${shapes.map((s) => s.svg).join('')}"/>`);
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${6 * cw} ${6 * cw}">` +
-    `<rect width="${6 * cw}" height="${6 * cw}" fill="${hex(BACKGROUND)}"/>${parts.join('')}</svg>\n`;
+  const parts = draw(cw).map(
+    ({ colour, shapes }) => `<path fill="${hex(colour)}" d="${shapes.map((s) => s.svg).join('')}"/>`,
+  );
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${6 * cw} ${6 * cw}">` +
+    `<rect width="${6 * cw}" height="${6 * cw}" fill="${hex(BACKGROUND)}"/>${parts.join('')}</svg>\n`
+  );
 }
 
 fs.mkdirSync(outDir, { recursive: true });
@@ -204,4 +239,8 @@ for (const size of [192, 512]) fs.writeFileSync(path.join(outDir, `icon-${size}.
 const SAFE = 0.4 * Math.SQRT2;
 for (const size of [192, 512]) {
   fs.writeFileSync(path.join(outDir, `icon-maskable-${size}.png`), png(size, SAFE));
+}
+if (depfile) {
+  const sources = [fileURLToPath(import.meta.url), path.join(here, 'palette.mjs'), path.join(here, 'page/glyphs.js')];
+  fs.writeFileSync(depfile, `${path.join(outDir, 'icon.svg')}: ${[...sources, paletteFile].join(' ')}\n`);
 }

@@ -15,22 +15,19 @@ namespace {
 
 // clang-format off
 EM_JS(void, page_prepare, (const std::uint32_t* glyphs, const std::uint32_t* palette, const char* key_names), {
-    // The colours first: the glyphs let the page paint.
     const colours = [];
     for (let i = 0; i < 16; ++i) colours.push('#' + HEAPU32[(palette >> 2) + i].toString(16).padStart(6, '0'));
-    Voltara.screen.PALETTE.splice(0, Infinity, ...colours);
     const table = [];
     for (let i = 0; i < 256; ++i) table.push(String.fromCodePoint(HEAPU32[(glyphs >> 2) + i]));
-    Voltara.screen.setGlyphs(table);
-    Voltara.input.setNamedKeys(UTF8ToString(key_names).split(' '));
+    Voltara.prepare(table, colours, UTF8ToString(key_names).split(' '));
 });
 
 EM_JS(void, page_game_over, (), {
-    Voltara.page.gameOver();
+    Voltara.gameOver();
 });
 
 EM_JS(void, page_game_failed, (const char* what), {
-    Voltara.page.gameFailed(UTF8ToString(what));
+    Voltara.gameFailed(UTF8ToString(what));
 });
 // clang-format on
 

@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 EM_ASYNC_JS(void, page_wait, (int ms), {
-    await Voltara.clock.wait(ms);
+    await Voltara.wait(ms);
 });
 // clang-format on
 

@@ -15,13 +15,13 @@ namespace {
 // The next key name the page has queued, in memory the caller frees; null
 // when there is none.
 EM_JS(char*, page_take_key, (), {
-    const name = Voltara.input.take();
+    const name = Voltara.takeKey();
     return name === null ? 0 : allocateUTF8(name);
 });
 
 // Suspends until the page has a key queued.
 EM_ASYNC_JS(void, page_wait_for_key, (), {
-    await Voltara.input.waitForKey();
+    await Voltara.waitForKey();
 });
 // clang-format on
 

@@ -12,9 +12,9 @@ namespace {
 EM_JS(void, page_draw, (const std::uint8_t* cells, int rows, int bg, int fg,
                         int cursor_x, int cursor_y, int cursor_visible, int bell,
                         const std::uint8_t* kept, int kept_rows, int live), {
-    Voltara.screen.draw(HEAPU8.subarray(cells, cells + 80 * rows), rows, bg, fg,
-                        cursor_x, cursor_y, cursor_visible !== 0, bell !== 0,
-                        kept_rows < 0 ? null : HEAPU8.slice(kept, kept + 80 * kept_rows), live !== 0);
+    Voltara.draw(HEAPU8.subarray(cells, cells + 80 * rows), rows, bg, fg,
+                 cursor_x, cursor_y, cursor_visible !== 0, bell !== 0,
+                 kept_rows < 0 ? null : HEAPU8.slice(kept, kept + 80 * kept_rows), live !== 0);
 });
 // clang-format on
 

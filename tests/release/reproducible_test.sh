@@ -31,7 +31,7 @@ tree="$WORK/another/path/voltara-${VERSION}"
   if [ "$SRC_GIT" = yes ]; then
     tar -xzmf "$DIST/$SOURCE_ARCHIVE" -C "$(dirname "$tree")"
   else
-    tar -C "$SRC" --exclude=./build --exclude=./tests/web/node_modules -c . | tar -xm -C "$tree"
+    tar -C "$SRC" --exclude=./build --exclude=./node_modules -c . | tar -xm -C "$tree"
   fi
 )
 [ -f "$tree/CMakeLists.txt" ] || fail "no voltara-${VERSION}/CMakeLists.txt in $DIST/$SOURCE_ARCHIVE"

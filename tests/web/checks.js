@@ -1,4 +1,5 @@
-// Checks of what the page shows, for the browser tests: the canvas against
+// Checks of what the page shows, for the browser tests, added to the page's
+// test door (window.VoltaraTesting, src/web/page/testing.js): the canvas against
 // a frame of the model, cell by cell and colour by colour, and the text
 // mirror, the cursor and the bells with it.
 //
@@ -9,7 +10,7 @@
 // paints over a neighbour fails here wherever it happens on the screen.
 (function () {
   'use strict';
-  const V = window.Voltara;
+  const V = window.VoltaraTesting;
 
   const scratch = document.createElement('canvas');
   const scratchCtx = scratch.getContext('2d', { alpha: false, willReadFrequently: true });
@@ -80,10 +81,12 @@
     const colours = V.screen.matrixColours();
     const palette = V.screen.PALETTE;
     if (colours.bg !== palette[bg] || colours.fg !== palette[fg]) {
-      return `the screen is coloured ${colours.fg} on ${colours.bg}, not ${palette[fg]} on ${palette[bg]}` +
-        ` (colours ${bg.toString(16)}${fg.toString(16)})`;
+      return (
+        `the screen is coloured ${colours.fg} on ${colours.bg}, not ${palette[fg]} on ${palette[bg]}` +
+        ` (colours ${bg.toString(16)}${fg.toString(16)})`
+      );
     }
-    const text = document.getElementById('texto').textContent;
+    const text = document.getElementById('text').textContent;
     const want = modelText(cells, rows);
     if (text !== want) return `the text mirror shows\n${text}\ninstead of\n${want}`;
     const mark = document.getElementById('cursor');
@@ -104,5 +107,5 @@
     return compare(f.cells, V.screen.geometry().rows, f.bg, f.fg, f.cursor.x, f.cursor.y, f.cursor.visible);
   }
 
-  V.checks = { compare, compareWithFrame, modelText };
+  V.checks = { compare, compareWithFrame };
 })();

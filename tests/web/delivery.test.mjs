@@ -11,12 +11,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { openPage, sleep, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
+import { openPage, sleep, waitForPrompt, waitForScreen, waitUntilKept, withPage } from './lib.mjs';
 
 const dir = process.env.VOLTARA_WEB_PAGE;
 // The version as the one place that holds it says.
 const VERSION = /^project\(voltara VERSION ([^ )]+)/m.exec(
-  fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '../../CMakeLists.txt'), 'utf8'))[1];
+  fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '../../CMakeLists.txt'), 'utf8'),
+)[1];
 const TITLE = (s) => s.includes('<\\____');
 
 test('the files a host serves', () => {
@@ -29,9 +30,15 @@ test('the files a host serves', () => {
     if (name === 'index.html' || name === 'servicio.js') continue;
     const m = /^[a-z0-9-]+\.([0-9a-f]{12})\.[a-z]+$/.exec(name);
     assert.ok(m, `${name} carries no hash`);
-    const sum = crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('hex');
+    const sum = crypto
+      .createHash('sha256')
+      .update(fs.readFileSync(path.join(dir, name)))
+      .digest('hex');
     assert.equal(m[1], sum.slice(0, 12), `${name}: the hash of its content`);
-    assert.ok(html.includes(`"${name}"`) || manifest.includes(`"${name}"`), `${name} is named by neither the page nor the manifest`);
+    assert.ok(
+      html.includes(`"${name}"`) || manifest.includes(`"${name}"`),
+      `${name} is named by neither the page nor the manifest`,
+    );
     assert.ok(worker.includes(`'./${name}'`), `the service worker does not keep ${name}`);
   }
   // Everything the page and the manifest name is there.
@@ -39,8 +46,10 @@ test('the files a host serves', () => {
     assert.ok(names.includes(name), `${name} is named but missing`);
   }
   // Two scripts: the page's own as one file, then the program's.
-  assert.deepEqual([...html.matchAll(/<script defer src="([a-z]+)\.[0-9a-f]{12}\.js"><\/script>/g)].map((m) => m[1]),
-    ['scripts', 'voltara']);
+  assert.deepEqual(
+    [...html.matchAll(/<script defer src="([a-z]+)\.[0-9a-f]{12}\.js"><\/script>/g)].map((m) => m[1]),
+    ['scripts', 'voltara'],
+  );
   assert.equal([...html.matchAll(/<script/g)].length, 2, 'a script besides the two');
   // The program's download starts from the page, not from its script.
   assert.match(html, /<link rel="preload" href="voltara\.[0-9a-f]{12}\.wasm" as="fetch"/);
@@ -60,7 +69,9 @@ test('the page under its policy, its manifest, and offline', async (t) => {
     });
     await page.evaluateOnNewDocument(() => {
       window.violations = [];
-      document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+      document.addEventListener('securitypolicyviolation', (e) =>
+        window.violations.push(`${e.violatedDirective} ${e.blockedURI}`),
+      );
     });
     await page.goto(server.url);
 
@@ -106,7 +117,13 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         return { ...m, icons };
       });
       assert.equal(manifest.name, 'Voltara');
-      assert.ok(manifest.short_name && manifest.start_url && manifest.display && manifest.background_color && manifest.theme_color);
+      assert.ok(
+        manifest.short_name &&
+          manifest.start_url &&
+          manifest.display &&
+          manifest.background_color &&
+          manifest.theme_color,
+      );
       // The browser's and the installed page's bars take the colour the
       // page stands on, whichever of the two names it.
       const page_colours = await page.evaluate(() => ({
@@ -114,8 +131,11 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         background: getComputedStyle(document.body).backgroundColor,
       }));
       assert.equal(page_colours.background, 'rgb(0, 0, 0)', 'the page stands on black');
-      assert.deepEqual([page_colours.meta, manifest.theme_color.toLowerCase(), manifest.background_color.toLowerCase()],
-        ['#000000', '#000000', '#000000'], 'the theme colours');
+      assert.deepEqual(
+        [page_colours.meta, manifest.theme_color.toLowerCase(), manifest.background_color.toLowerCase()],
+        ['#000000', '#000000', '#000000'],
+        'the theme colours',
+      );
       for (const size of [192, 512]) {
         const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
         assert.ok(icon, `an icon of ${size} px`);
@@ -128,31 +148,41 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         const icons = manifest.icons.filter((i) => i.sizes === `${size}x${size}`);
         const maskable = icons.filter((i) => (i.purpose || 'any').split(/\s+/).includes('maskable'));
         assert.equal(maskable.length, 1, `a maskable icon of ${size} px: ${JSON.stringify(icons)}`);
-        assert.ok(icons.some((i) => !i.purpose || i.purpose === 'any'), `a plain icon of ${size} px`);
-        const outside = await page.evaluate(async (src, size) => {
-          const img = new Image();
-          img.src = new URL(src, document.querySelector('link[rel="manifest"]').href).href;
-          await img.decode();
-          const canvas = document.createElement('canvas');
-          canvas.width = canvas.height = size;
-          const ctx = canvas.getContext('2d');
-          ctx.drawImage(img, 0, 0);
-          const { data } = ctx.getImageData(0, 0, size, size);
-          const [r, g, b] = data;
-          let found = 0;
-          let inked = 0;
-          for (let y = 0; y < size; ++y) {
-            for (let x = 0; x < size; ++x) {
-              const i = (y * size + x) * 4;
-              const plain = data[i] === r && data[i + 1] === g && data[i + 2] === b;
-              if (!plain) ++inked;
-              if (!plain && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) ++found;
+        assert.ok(
+          icons.some((i) => !i.purpose || i.purpose === 'any'),
+          `a plain icon of ${size} px`,
+        );
+        const outside = await page.evaluate(
+          async (src, size) => {
+            const img = new Image();
+            img.src = new URL(src, document.querySelector('link[rel="manifest"]').href).href;
+            await img.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = canvas.height = size;
+            const ctx = canvas.getContext('2d');
+            ctx.drawImage(img, 0, 0);
+            const { data } = ctx.getImageData(0, 0, size, size);
+            const [r, g, b] = data;
+            let found = 0;
+            let inked = 0;
+            for (let y = 0; y < size; ++y) {
+              for (let x = 0; x < size; ++x) {
+                const i = (y * size + x) * 4;
+                const plain = data[i] === r && data[i + 1] === g && data[i + 2] === b;
+                if (!plain) ++inked;
+                if (!plain && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) ++found;
+              }
             }
-          }
-          return { found, inked, background: [r, g, b] };
-        }, maskable[0].src, size);
-        assert.deepEqual({ ...outside, inked: outside.inked > size }, { found: 0, inked: true, background: [0, 0, 128] },
-          `the maskable icon of ${size} px outside its safe circle`);
+            return { found, inked, background: [r, g, b] };
+          },
+          maskable[0].src,
+          size,
+        );
+        assert.deepEqual(
+          { ...outside, inked: outside.inked > size },
+          { found: 0, inked: true, background: [0, 0, 128] },
+          `the maskable icon of ${size} px outside its safe circle`,
+        );
       }
       const favicon = await page.$eval('link[rel="icon"]', (e) => e.href);
       assert.match(favicon, /icon\.[0-9a-f]{12}\.svg$/);
@@ -163,8 +193,8 @@ test('the page under its policy, its manifest, and offline', async (t) => {
 
     await t.test("the guide's panel shows the game's version", async () => {
       assert.equal(await page.$eval('#version', (e) => e.textContent), `Voltara, versi\u00f3n ${VERSION}`);
-      await page.click('#guia-abrir');
-      await page.waitForFunction(() => !document.getElementById('guia').hidden, { timeout: 5000 });
+      await page.click('#guide-open');
+      await page.waitForFunction(() => !document.getElementById('guide').hidden, { timeout: 5000 });
       // At the panel's foot: scrolled to, it is there to be read, not under
       // anything else.
       const seen = await page.$eval('#version', (e) => {
@@ -180,19 +210,12 @@ test('the page under its policy, its manifest, and offline', async (t) => {
         };
       });
       assert.deepEqual(seen, { size: true, inView: true, onTop: true, last: true });
-      await page.click('#guia-cerrar');
-      await page.waitForFunction(() => document.getElementById('guia').hidden, { timeout: 5000 });
+      await page.click('#guide-close');
+      await page.waitForFunction(() => document.getElementById('guide').hidden, { timeout: 5000 });
     });
 
     await t.test('after one visit, a reload with the host gone reaches the title', async () => {
-      await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
-      // The worker has kept every file once it is active.
-      await page.waitForFunction(async () => {
-        const names = await caches.keys();
-        if (!names.length) return false;
-        const cache = await caches.open(names[0]);
-        return (await cache.keys()).length >= 10;
-      }, { timeout: 20_000, polling: 200 });
+      await waitUntilKept(page);
       server.close();
       // Nothing from the browser's own cache either: only the worker's.
       await page.setCacheEnabled(false);

@@ -12,12 +12,12 @@ const dir = process.env.VOLTARA_WEB_PAGE;
 
 // The notice the page shows, waited for a few seconds.
 async function notice(page) {
-  await page.waitForSelector('#aviso:not([hidden])', { timeout: 5000 });
+  await page.waitForSelector('#notice:not([hidden])', { timeout: 5000 });
   return page.evaluate(() => ({
-    text: document.getElementById('aviso-texto').textContent,
-    button: document.getElementById('otra').hidden ? null : document.getElementById('otra').textContent,
-    loading: !document.getElementById('cargando').hidden,
-    visible: document.getElementById('aviso').getBoundingClientRect().height > 0,
+    text: document.getElementById('notice-text').textContent,
+    button: document.getElementById('again').hidden ? null : document.getElementById('again').textContent,
+    loading: !document.getElementById('loading').hidden,
+    visible: document.getElementById('notice').getBoundingClientRect().height > 0,
   }));
 }
 
@@ -39,11 +39,14 @@ test('a page that cannot run says why', async (t) => {
         request.continue();
       });
       await page.goto(server.url, { waitUntil: 'domcontentloaded' });
-      const sign = await page.$eval('#cargando', (e) => ({ shown: !e.hidden && e.getBoundingClientRect().height > 0, text: e.textContent }));
+      const sign = await page.$eval('#loading', (e) => ({
+        shown: !e.hidden && e.getBoundingClientRect().height > 0,
+        text: e.textContent,
+      }));
       assert.deepEqual(sign, { shown: true, text: 'Cargando Voltara…' });
       release();
       await waitForScreen(page, (s) => s.includes('<\\____'), 'the title', 20);
-      assert.equal(await page.$eval('#cargando', (e) => e.hidden), true, 'the sign goes with the title');
+      assert.equal(await page.$eval('#loading', (e) => e.hidden), true, 'the sign goes with the title');
       await page.close();
     });
 
@@ -83,7 +86,8 @@ test('a page that cannot run says why', async (t) => {
         page.on('request', (request) =>
           refusing && /\.wasm$/.test(request.url())
             ? request.respond({ status, contentType: type, body })
-            : request.continue());
+            : request.continue(),
+        );
         await page.goto(server.url);
         const n = await notice(page);
         assert.doesNotMatch(n.text, /se ha detenido por un error/, 'a failed download told as the game stopping');
@@ -92,7 +96,7 @@ test('a page that cannot run says why', async (t) => {
         assert.equal(n.button, 'Volver a intentarlo');
         assert.ok(n.visible && !n.loading, JSON.stringify(n));
         refusing = false;
-        await Promise.all([page.waitForNavigation(), page.click('#otra')]);
+        await Promise.all([page.waitForNavigation(), page.click('#again')]);
         await waitForScreen(page, (s) => s.includes('<\\____'), 'the title', 20);
         await page.close();
       });
@@ -106,15 +110,16 @@ test('a page that cannot run says why', async (t) => {
       await page.setRequestInterception(true);
       let blocked = true;
       page.on('request', (request) =>
-        blocked && /\/scripts\.[0-9a-f]+\.js$/.test(request.url()) ? request.abort('failed') : request.continue());
+        blocked && /\/scripts\.[0-9a-f]+\.js$/.test(request.url()) ? request.abort('failed') : request.continue(),
+      );
       await page.goto(server.url);
       const n = await notice(page);
       assert.match(n.text, /No se ha podido descargar el programa del juego\. Compruebe la conexión/);
       assert.equal(n.button, 'Volver a intentarlo');
       assert.ok(n.visible && !n.loading, JSON.stringify(n));
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'otra', 'the retry has the focus');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'again', 'the retry has the focus');
       blocked = false;
-      await Promise.all([page.waitForNavigation(), page.click('#otra')]);
+      await Promise.all([page.waitForNavigation(), page.click('#again')]);
       await waitForScreen(page, (s) => s.includes('<\\____'), 'the title', 20);
       await page.close();
     });

@@ -3,7 +3,7 @@
 // mirror, the cursor and the bells with the model after every render.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openPage, withPage } from './lib.mjs';
+import { withPage } from './lib.mjs';
 
 const pages = process.env.VOLTARA_WEB_TEST_PAGES;
 

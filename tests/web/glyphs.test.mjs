@@ -3,24 +3,13 @@
 // blocks, nothing drawn outside a glyph's cell, no byte left blank.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { PARTS, SIZES } from './box_glyphs.mjs';
 import { openPage, withPage } from './lib.mjs';
-
-const SIZES = [5, 6, 7, 8, 9, 10, 12, 15, 16, 20, 24, 31];
-
-// Each box glyph with its pieces of line: a corner of a double line is two
-// nested corners, a double line meeting a single one keeps its far stroke
-// whole, and a line straight through crosses the other (4-connected parts).
-const PARTS = {
-  179: 1, 180: 1, 191: 1, 192: 1, 193: 1, 194: 1, 195: 1, 196: 1, 197: 1, 217: 1, 218: 1,
-  186: 2, 205: 2, 187: 2, 188: 2, 200: 2, 201: 2, 185: 3, 204: 3, 202: 3, 203: 3, 206: 4,
-  181: 1, 182: 2, 183: 1, 184: 1, 189: 1, 190: 1, 198: 1, 199: 2, 207: 2, 208: 1, 209: 2,
-  210: 1, 211: 1, 212: 1, 213: 1, 214: 1, 215: 1, 216: 1,
-};
 
 // Runs in the page: draws each glyph white on black in the middle of a 3x3
 // block of cells and describes what it drew.
 function measure(sizes) {
-  const V = window.Voltara;
+  const V = window.VoltaraTesting;
   const canvas = document.createElement('canvas');
   const ctx = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
   const out = {};
@@ -86,7 +75,12 @@ function parts(mask) {
       seen[y][x] = true;
       while (stack.length) {
         const [px, py] = stack.pop();
-        for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+        for (const [dx, dy] of [
+          [1, 0],
+          [-1, 0],
+          [0, 1],
+          [0, -1],
+        ]) {
           const nx = px + dx;
           const ny = py + dy;
           if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[ny][nx] || mask[ny][nx] !== '#') continue;
@@ -100,16 +94,20 @@ function parts(mask) {
 }
 
 test('code-page glyphs at every cell size', async (t) => {
-  const { drawn, arms } = await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 120, what: 'glyphs' }, async ({ server, browser }) => {
-    const page = await openPage(browser, server.url);
-    await page.waitForFunction(() => window.Voltara && Voltara.screen.glyphs());
-    const measured = {
-      drawn: await page.evaluate(measure, SIZES),
-      arms: await page.evaluate(() => window.Voltara.glyphs.BOX),
-    };
-    assert.deepEqual(page.errors, []);
-    return measured;
-  });
+  const { drawn, arms } = await withPage(
+    process.env.VOLTARA_WEB_PAGE,
+    { deadline: 120, what: 'glyphs' },
+    async ({ server, browser }) => {
+      const page = await openPage(browser, server.url);
+      await page.waitForFunction(() => window.VoltaraTesting && VoltaraTesting.screen.glyphs());
+      const measured = {
+        drawn: await page.evaluate(measure, SIZES),
+        arms: await page.evaluate(() => window.VoltaraTesting.glyphs.BOX),
+      };
+      assert.deepEqual(page.errors, []);
+      return measured;
+    },
+  );
 
   await t.test('box lines meet their neighbours at the cell edges', () => {
     for (const cw of SIZES) {
@@ -166,7 +164,7 @@ test('code-page glyphs at every cell size', async (t) => {
       for (let byte = 0; byte < 256; ++byte) {
         const g = drawn[cw][byte];
         assert.equal(g.outside, 0, `byte ${byte} draws outside its ${cw}-wide cell`);
-        if (cw < 8) continue;  // tiny cells may lose a thin letter's stroke
+        if (cw < 8) continue; // tiny cells may lose a thin letter's stroke
         assert.equal(g.any > 0, !blanks.has(byte), `byte ${byte} in a ${cw}-wide cell:\n${g.mask.join('\n')}`);
       }
     }

@@ -21,8 +21,13 @@ function webCut(file) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'voltara-guide-'));
   try {
     const out = path.join(dir, file);
-    execFileSync('cmake', [`-DGUIDE=${path.join(source, 'doc', file)}`, '-DDOOR=web', `-DOUT=${out}`, '-P',
-      path.join(source, 'cmake/guide_cut.cmake')]);
+    execFileSync('cmake', [
+      `-DGUIDE=${path.join(source, 'doc', file)}`,
+      '-DDOOR=web',
+      `-DOUT=${out}`,
+      '-P',
+      path.join(source, 'cmake/guide_cut.cmake'),
+    ]);
     return fs.readFileSync(out, 'utf8');
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -40,19 +45,20 @@ function guide(file) {
 
 // What the page's reader must not be told: the other doors' commands and
 // keys (tests/doc/doors.txt).
-const otherDoors = fs.readFileSync(path.join(source, 'tests/doc/doors.txt'), 'utf8')
+const otherDoors = fs
+  .readFileSync(path.join(source, 'tests/doc/doors.txt'), 'utf8')
   .split('\n')
   .filter((line) => line.startsWith('web '))
   .map((line) => new RegExp(line.slice('web '.length), 'i'));
 
 function state(page) {
   return page.evaluate(() => {
-    const panel = document.getElementById('guia');
+    const panel = document.getElementById('guide');
     const rect = panel.getBoundingClientRect();
     return {
       hidden: panel.hidden,
       shown: rect.width > 0 && rect.height > 0,
-      expanded: document.getElementById('guia-abrir').getAttribute('aria-expanded'),
+      expanded: document.getElementById('guide-open').getAttribute('aria-expanded'),
       focus: document.activeElement ? document.activeElement.id || document.activeElement.tagName : null,
       text: panel.innerText,
       // Both languages, the folded one too.
@@ -87,8 +93,8 @@ test('the guide on the page', async (t) => {
       assert.equal(s.expanded, 'false');
 
       // Tab is the browser's: it reaches the button.
-      for (let i = 0; i < 10 && (await state(page)).focus !== 'guia-abrir'; ++i) await page.keyboard.press('Tab');
-      assert.equal((await state(page)).focus, 'guia-abrir', 'Tab reaches the guide button');
+      for (let i = 0; i < 10 && (await state(page)).focus !== 'guide-open'; ++i) await page.keyboard.press('Tab');
+      assert.equal((await state(page)).focus, 'guide-open', 'Tab reaches the guide button');
       // On the button, a key that does not press it is still the game's:
       // this 1 is the main menu's choice, which the Enter after the guide
       // closes takes.
@@ -96,7 +102,7 @@ test('the guide on the page', async (t) => {
       await page.keyboard.press('Enter');
       s = await waitFor(page, (x) => x.shown, 'opened with Enter');
       assert.equal(s.expanded, 'true');
-      assert.equal(s.focus, 'guia', 'the open panel has the focus');
+      assert.equal(s.focus, 'guide', 'the open panel has the focus');
       for (const file of ['guide.es.md', 'guide.en.md']) {
         const { sections, keys } = guide(file);
         assert.ok(keys.length >= 10, `${file} names too few keys: ${keys}`);
@@ -112,13 +118,13 @@ test('the guide on the page', async (t) => {
       }
       // The Enter that opened it was the button's, not the game's.
       assert.ok(MAIN_MENU(await screenText(page)));
-      assert.ok(await page.evaluate(() => Voltara.input.waiting()), 'the game still waits at its prompt');
+      assert.ok(await page.evaluate(() => VoltaraTesting.input.waiting()), 'the game still waits at its prompt');
 
       await page.keyboard.press('Escape');
       s = await waitFor(page, (x) => !x.shown, 'closed with Escape');
       assert.ok(s.hidden);
       assert.equal(s.expanded, 'false');
-      assert.notEqual(s.focus, 'guia-abrir', 'the focus is not left on the button, which would take Enter');
+      assert.notEqual(s.focus, 'guide-open', 'the focus is not left on the button, which would take Enter');
 
       await page.keyboard.press('Enter');
       await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
@@ -138,20 +144,20 @@ test('the guide on the page', async (t) => {
       };
       // The button lies outside the game's screen.
       const covers = await page.evaluate(() => {
-        const a = document.getElementById('guia-abrir').getBoundingClientRect();
-        const b = document.getElementById('lienzo').getBoundingClientRect();
+        const a = document.getElementById('guide-open').getBoundingClientRect();
+        const b = document.getElementById('canvas').getBoundingClientRect();
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
       });
       assert.ok(!covers, 'the guide button covers the screen');
-      await tap('#guia-abrir');
+      await tap('#guide-open');
       await waitFor(page, (x) => x.shown, 'opened by a tap');
-      await tap('#guia-cerrar');
+      await tap('#guide-close');
       const s = await waitFor(page, (x) => !x.shown, 'closed by a tap');
-      assert.notEqual(s.focus, 'guia-abrir');
+      assert.notEqual(s.focus, 'guide-open');
       await page.keyboard.type('1\n');
       await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
       // And the game's touch keys.
-      for (const key of ['1', '2', 'Enter']) await tap(`[data-tecla="${key}"]`);
+      for (const key of ['1', '2', 'Enter']) await tap(`[data-key="${key}"]`);
       await waitForPrompt(page, MAIN_MENU, 'the main menu again');
       assert.deepEqual(page.errors, []);
       await page.close();
@@ -163,12 +169,12 @@ test('the guide on the page', async (t) => {
       await page.goto(server.url);
       await waitForPrompt(page, MAIN_MENU, 'the main menu', 30);
       const closerAtEnd = async () => {
-        await page.$eval('#guia', (panel) => {
+        await page.$eval('#guide', (panel) => {
           panel.scrollTop = panel.scrollHeight;
         });
         await sleep(100);
-        return page.$eval('#guia-cerrar', (b) => {
-          const panel = document.getElementById('guia');
+        return page.$eval('#guide-close', (b) => {
+          const panel = document.getElementById('guide');
           const r = b.getBoundingClientRect();
           const there = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
           return {
@@ -180,23 +186,26 @@ test('the guide on the page', async (t) => {
           };
         });
       };
-      await page.tap('#guia-abrir');
+      await page.tap('#guide-open');
       await waitFor(page, (x) => x.shown, 'opened by a tap');
       let at = await closerAtEnd();
-      assert.deepEqual({ ...at, x: undefined, y: undefined }, { scrolled: true, inView: true, onTop: true, x: undefined, y: undefined },
-        'the close button at the end of the text');
+      assert.deepEqual(
+        { ...at, x: undefined, y: undefined },
+        { scrolled: true, inView: true, onTop: true, x: undefined, y: undefined },
+        'the close button at the end of the text',
+      );
       await page.touchscreen.tap(at.x, at.y);
       await waitFor(page, (x) => !x.shown, 'closed by a tap on its close button at the end of its text');
 
       // Escape closes it too, scrolled to its end, and the keys are the
       // game's again.
-      await page.tap('#guia-abrir');
+      await page.tap('#guide-open');
       await waitFor(page, (x) => x.shown, 'opened again');
       at = await closerAtEnd();
       assert.ok(at.inView && at.onTop, `the close button at the end of the text: ${JSON.stringify(at)}`);
       await page.keyboard.press('Escape');
       const s = await waitFor(page, (x) => !x.shown, 'closed with Escape');
-      assert.notEqual(s.focus, 'guia-abrir');
+      assert.notEqual(s.focus, 'guide-open');
       await page.keyboard.type('1\n');
       await waitForPrompt(page, MISSION_MENU, 'the mission menu after keys typed with the guide closed');
 
@@ -204,12 +213,16 @@ test('the guide on the page', async (t) => {
       // closes the panel.
       await page.setViewport({ width: 844, height: 390, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
       await sleep(300);
-      await page.tap('#guia-abrir');
+      await page.tap('#guide-open');
       await waitFor(page, (x) => x.shown, 'opened on its side');
       const outside = await page.evaluate(() => {
-        const panel = document.getElementById('guia').getBoundingClientRect();
-        const screen = document.getElementById('lienzo').getBoundingClientRect();
-        return { x: (screen.left + Math.min(screen.right, panel.left)) / 2, y: screen.top + screen.height / 2, room: panel.left - screen.left };
+        const panel = document.getElementById('guide').getBoundingClientRect();
+        const screen = document.getElementById('canvas').getBoundingClientRect();
+        return {
+          x: (screen.left + Math.min(screen.right, panel.left)) / 2,
+          y: screen.top + screen.height / 2,
+          room: panel.left - screen.left,
+        };
       });
       assert.ok(outside.room > 40, `the panel leaves the screen in view: ${JSON.stringify(outside)}`);
       await page.touchscreen.tap(outside.x, outside.y);
@@ -230,11 +243,11 @@ test('the guide on the page', async (t) => {
       await page.keyboard.type('1\n');
       const km = (s) => Number((/(\d+) KM/.exec(s) || [])[1] || 0);
       await waitForScreen(page, (s) => km(s) > 0, 'a flight', 20);
-      await page.click('#guia-abrir');
+      await page.click('#guide-open');
       await waitFor(page, (x) => x.shown, 'opened by a click');
       const before = km(await screenText(page));
       await waitForScreen(page, (s) => km(s) >= before + 10, 'the flight going on behind the guide', 10);
-      await page.click('#guia-cerrar');
+      await page.click('#guide-close');
       await waitFor(page, (x) => !x.shown, 'closed by a click');
       assert.deepEqual(page.errors, []);
       await page.close();

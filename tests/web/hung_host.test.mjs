@@ -8,7 +8,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { openPage, serve, sleep, waitForPrompt, withPage } from './lib.mjs';
+import { openPage, serve, sleep, waitForPrompt, waitUntilKept, withPage } from './lib.mjs';
 
 const TITLE = '<\\____';
 
@@ -67,21 +67,19 @@ test('a host that hangs, and then answers with a new version', async (t) => {
       const port = Number(new URL(server.url).port);
       const page = await openPage(browser, server.url);
       await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
-      await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
-      await page.waitForFunction(async () => {
-        const names = await caches.keys();
-        if (!names.length) return false;
-        const cache = await caches.open(names[0]);
-        return (await cache.keys()).length >= 10;
-      }, { timeout: 20_000, polling: 200 });
+      await waitUntilKept(page);
       // Nothing from the browser's own cache: the host or the worker.
       await page.setCacheEnabled(false);
 
       await t.test('the host takes the connection and never answers: the kept title', async () => {
         server.close();
         await listenOn(hung, port);
-        const took = await reloadUntil(page, `() => document.getElementById('texto').textContent.includes(${JSON.stringify(TITLE)})`,
-          'the title with the host hung', 15);
+        const took = await reloadUntil(
+          page,
+          `() => document.getElementById('text').textContent.includes(${JSON.stringify(TITLE)})`,
+          'the title with the host hung',
+          15,
+        );
         assert.ok(took < 10_000, `the title after ${took} ms`);
         assert.ok(sockets.length > 0, 'the browser never reached the hung host');
       });
@@ -95,8 +93,12 @@ test('a host that hangs, and then answers with a new version', async (t) => {
         assert.notEqual(newer, html, 'the page has no version to change');
         fs.writeFileSync(index, newer);
         back = await serve(dir, port);
-        const took = await reloadUntil(page, "() => (document.getElementById('version') || {}).textContent?.endsWith('-nueva')",
-          'the new version', 15);
+        const took = await reloadUntil(
+          page,
+          "() => (document.getElementById('version') || {}).textContent?.endsWith('-nueva')",
+          'the new version',
+          15,
+        );
         assert.ok(took < 3000, `the new version after ${took} ms`);
       });
       page.errors = page.errors.filter((e) => !/Failed to load resource|net::ERR/.test(e));

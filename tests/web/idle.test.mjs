@@ -26,13 +26,13 @@ test('nothing runs when nothing changes', async (t) => {
       await page.keyboard.type('7');
       await sleep(500);
       assert.equal(await page.$eval('#cursor', (e) => e.hidden), false, 'the cursor shows at the prompt');
-      const frames = await page.evaluate(() => Voltara.screen.stats.frames);
+      const frames = await page.evaluate(() => VoltaraTesting.screen.stats.frames);
       const before = await counts(cdp);
       const SECONDS = 4;
       await sleep(SECONDS * 1000);
       const after = await counts(cdp);
       assert.deepEqual(await page.evaluate(() => document.getAnimations().length), 0, 'animations run');
-      assert.equal(await page.evaluate(() => Voltara.screen.stats.frames), frames, 'frames were drawn');
+      assert.equal(await page.evaluate(() => VoltaraTesting.screen.stats.frames), frames, 'frames were drawn');
       // About two blinks a second; sixty frames a second would be 240.
       const styles = after.styles - before.styles;
       assert.ok(styles <= SECONDS * 3, `${styles} restyles in ${SECONDS} s`);
@@ -46,20 +46,20 @@ test('nothing runs when nothing changes', async (t) => {
       await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu');
       await page.keyboard.type('1\n');
       await waitForPrompt(page, (s) => s.includes('Cumplir ordenes'), 'the orders');
-      const bells = await page.evaluate(() => Voltara.screen.stats.bells);
+      const bells = await page.evaluate(() => VoltaraTesting.screen.stats.bells);
       await page.keyboard.type('2\n');
-      await page.waitForFunction((n) => Voltara.screen.stats.bells > n, { timeout: 10_000 }, bells);
-      await page.waitForFunction(() => Voltara.screen.audioState() === 'suspended', { timeout: 5000 });
+      await page.waitForFunction((n) => VoltaraTesting.screen.stats.bells > n, { timeout: 10_000 }, bells);
+      await page.waitForFunction(() => VoltaraTesting.screen.audioState() === 'suspended', { timeout: 5000 });
     });
 
     await t.test('a burst of resizes: one layout in the next frame', async () => {
       await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu', 20);
       const layouts = await page.evaluate(async () => {
-        const before = Voltara.screen.stats.layouts;
+        const before = VoltaraTesting.screen.stats.layouts;
         for (let i = 0; i < 50; ++i) window.dispatchEvent(new Event('resize'));
-        const inTask = Voltara.screen.stats.layouts - before;
+        const inTask = VoltaraTesting.screen.stats.layouts - before;
         await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-        return { inTask, afterFrames: Voltara.screen.stats.layouts - before };
+        return { inTask, afterFrames: VoltaraTesting.screen.stats.layouts - before };
       });
       assert.deepEqual(layouts, { inTask: 0, afterFrames: 1 });
     });

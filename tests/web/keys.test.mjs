@@ -37,7 +37,7 @@ const CHARACTERS = [
   ['é', [130]],
   ['á', [160]],
   ['¡', [173]],
-  ['€', []],  // not in the code page: no key
+  ['€', []], // not in the code page: no key
 ];
 
 test('keys, wheel and touch buttons become the game codes', async (t) => {
@@ -50,7 +50,7 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
     });
     await page.setViewport({ width: 800, height: 600, hasTouch: true });
     await page.goto(`${server.url}keys_probe.html`);
-    await page.waitForFunction(() => Voltara.input.waiting(), { timeout: 30_000 });
+    await page.waitForFunction(() => VoltaraTesting.input.waiting(), { timeout: 30_000 });
     // Every keydown the page handled, with whether the browser may still act
     // on it; this listener runs after the page's.
     await page.evaluate(() => {
@@ -89,7 +89,7 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
       }
     });
 
-    await t.test('other keys are ignored and stay the browser\'s', async () => {
+    await t.test("other keys are ignored and stay the browser's", async () => {
       await page.evaluate(() => {
         window.seen = [];
       });
@@ -110,7 +110,7 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
     });
 
     await t.test('the mouse wheel over the screen: an Up or Down per notch', async () => {
-      const box = await page.$eval('#pantalla', (e) => {
+      const box = await page.$eval('#screen', (e) => {
         const r = e.getBoundingClientRect();
         return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
       });
@@ -131,7 +131,7 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
     });
 
     await t.test('touch buttons under the screen play the whole game', async () => {
-      assert.equal(await page.$eval('#botones', (e) => e.hidden), false, 'buttons shown on a touch screen');
+      assert.equal(await page.$eval('#keys', (e) => e.hidden), false, 'buttons shown on a touch screen');
       const want = {
         ArrowLeft: [PREFIX, 75],
         ArrowRight: [PREFIX, 77],
@@ -143,20 +143,23 @@ test('keys, wheel and touch buttons become the game codes', async (t) => {
         PageDown: [PREFIX, 81],
       };
       for (let digit = 0; digit <= 9; ++digit) want[String(digit)] = [48 + digit];
-      const names = await page.$$eval('#botones [data-tecla]', (bs) => bs.map((b) => b.dataset.tecla));
+      const names = await page.$$eval('#keys [data-key]', (bs) => bs.map((b) => b.dataset.key));
       assert.deepEqual(names.sort(), Object.keys(want).sort());
       for (const [name, codes] of Object.entries(want)) {
-        const got = await codesOf(() => page.tap(`#botones [data-tecla="${name}"]`), codes.length);
+        const got = await codesOf(() => page.tap(`#keys [data-key="${name}"]`), codes.length);
         assert.deepEqual(got, codes, `button ${name}`);
       }
       // The screen and the buttons both fit the window, and no button
       // covers the screen.
       const fits = await page.evaluate(() => {
-        const screen = document.getElementById('pantalla').getBoundingClientRect();
-        return [...document.querySelectorAll('#botones button')].every((b) => {
+        const screen = document.getElementById('screen').getBoundingClientRect();
+        return [...document.querySelectorAll('#keys button')].every((b) => {
           const k = b.getBoundingClientRect();
-          const apart = k.right <= screen.left + 0.5 || k.left >= screen.right - 0.5 ||
-            k.bottom <= screen.top + 0.5 || k.top >= screen.bottom - 0.5;
+          const apart =
+            k.right <= screen.left + 0.5 ||
+            k.left >= screen.right - 0.5 ||
+            k.bottom <= screen.top + 0.5 ||
+            k.top >= screen.bottom - 0.5;
           return apart && k.bottom <= window.innerHeight + 0.5 && k.right <= window.innerWidth + 0.5;
         });
       });

@@ -114,7 +114,7 @@ export async function openPage(browser, url, { width = 1024, height = 700 } = {}
 
 // The screen as the page's text mirror has it.
 export function screenText(page) {
-  return page.$eval('#texto', (e) => e.textContent);
+  return page.$eval('#text', (e) => e.textContent);
 }
 
 // Waits until `test(text)` holds for the page's text; returns the text.
@@ -131,7 +131,22 @@ export async function waitForScreen(page, test, what, seconds = 20) {
 
 // Whether the program waits for a key (a read found the queue empty).
 export function waitingForKey(page) {
-  return page.evaluate(() => Voltara.input.waiting());
+  return page.evaluate(() => VoltaraTesting.input.waiting());
+}
+
+// Waits until the page's service worker is in charge and has kept every
+// file of the page (it has kept them all once it is active).
+export async function waitUntilKept(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.waitForFunction(
+    async () => {
+      const names = await caches.keys();
+      if (!names.length) return false;
+      const cache = await caches.open(names[0]);
+      return (await cache.keys()).length >= 10;
+    },
+    { timeout: 20_000, polling: 200 },
+  );
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -23,10 +23,10 @@ test('a hidden page pauses the game', async (t) => {
       });
       window.addEventListener('DOMContentLoaded', () => {
         new MutationObserver(() => {
-          const text = document.getElementById('texto').textContent;
+          const text = document.getElementById('text').textContent;
           if (!window.stamps.title && text.includes('<\\____')) window.stamps.title = performance.now();
           if (!window.stamps.menu && text.includes('M E N U')) window.stamps.menu = performance.now();
-        }).observe(document.getElementById('texto'), { subtree: true, characterData: true, childList: true });
+        }).observe(document.getElementById('text'), { subtree: true, characterData: true, childList: true });
       });
     });
     // A second tab to bring in front; opening it hides the first, so the
@@ -50,9 +50,11 @@ test('a hidden page pauses the game', async (t) => {
       const shownBefore = s.hidden - s.title;
       // The rest of the title's time runs after the page is shown again
       // (less a little for the timers' granularity).
-      assert.ok(s.menu - s.shown >= TITLE_MS - shownBefore - 100,
+      assert.ok(
+        s.menu - s.shown >= TITLE_MS - shownBefore - 100,
         `the menu came ${Math.round(s.menu - s.shown)} ms after showing, ` +
-        `${Math.round(TITLE_MS - shownBefore)} ms were left`);
+          `${Math.round(TITLE_MS - shownBefore)} ms were left`,
+      );
     });
 
     await t.test('a flight stops between ticks while hidden, and goes on when shown', async () => {

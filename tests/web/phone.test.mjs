@@ -9,7 +9,15 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 import {
-  MISSION_1_TITLE, artefacts, openPage, screenText, sleep, toOrders, waitForPrompt, waitForScreen, waitingForKey,
+  MISSION_1_TITLE,
+  artefacts,
+  openPage,
+  screenText,
+  sleep,
+  toOrders,
+  waitForPrompt,
+  waitForScreen,
+  waitingForKey,
   withPage,
 } from './lib.mjs';
 
@@ -21,27 +29,32 @@ function boxes(page) {
   return page.evaluate(() => {
     const rect = (e) => e.getBoundingClientRect().toJSON();
     return {
-      screen: rect(document.getElementById('lienzo')),
-      keys: [...document.querySelectorAll('#botones button')].map((b) => ({ name: b.dataset.tecla, ...rect(b) })),
+      screen: rect(document.getElementById('canvas')),
+      keys: [...document.querySelectorAll('#keys button')].map((b) => ({ name: b.dataset.key, ...rect(b) })),
       width: window.innerWidth,
       height: window.innerHeight,
     };
   });
 }
 
-const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+const overlaps = (a, b) =>
+  a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
 
 function checkKeys(b, what) {
   assert.ok(b.keys.length >= 18, `${what}: ${b.keys.length} keys`);
   for (const k of b.keys) {
     assert.ok(k.width >= 44 && k.height >= 44, `${what}: key ${k.name} is ${k.width}x${k.height} CSS px`);
-    assert.ok(k.left >= 0 && k.top >= 0 && k.right <= b.width + 0.5 && k.bottom <= b.height + 0.5,
-      `${what}: key ${k.name} lies outside the window: ${JSON.stringify(k)}`);
+    assert.ok(
+      k.left >= 0 && k.top >= 0 && k.right <= b.width + 0.5 && k.bottom <= b.height + 0.5,
+      `${what}: key ${k.name} lies outside the window: ${JSON.stringify(k)}`,
+    );
     assert.ok(!overlaps(k, b.screen), `${what}: key ${k.name} covers the screen`);
   }
   const s = b.screen;
-  assert.ok(s.left >= 0 && s.top >= 0 && s.right <= b.width + 0.5 && s.bottom <= b.height + 0.5,
-    `${what}: the screen lies outside the window: ${JSON.stringify(s)}`);
+  assert.ok(
+    s.left >= 0 && s.top >= 0 && s.right <= b.width + 0.5 && s.bottom <= b.height + 0.5,
+    `${what}: the screen lies outside the window: ${JSON.stringify(s)}`,
+  );
 }
 
 test('the page on a phone', async (t) => {
@@ -65,17 +78,20 @@ test('the page on a phone', async (t) => {
     // What a voice-control user says is what the key shows: a name that
     // does not start with the key's words cannot be spoken to it. One
     // character or a symbol is no words (an arrow, D).
-    await t.test('every key\'s accessible name starts with the words it shows', async () => {
-      const keys = await page.$$('#botones button');
+    await t.test("every key's accessible name starts with the words it shows", async () => {
+      const keys = await page.$$('#keys button');
       for (const key of keys) {
         const shown = (await key.evaluate((b) => b.innerText)).replace(/\s+/g, ' ').trim();
         const node = await page.accessibility.snapshot({ root: key, interestingOnly: false });
         if (shown.length < 2 || !/[\p{L}\p{N}]/u.test(shown)) continue;
-        assert.ok(node.name.toLowerCase().startsWith(shown.toLowerCase()), `"${node.name}" for the key showing "${shown}"`);
+        assert.ok(
+          node.name.toLowerCase().startsWith(shown.toLowerCase()),
+          `"${node.name}" for the key showing "${shown}"`,
+        );
       }
     });
 
-    await t.test('a swipe down over the screen brings back mission 1\'s title', async () => {
+    await t.test("a swipe down over the screen brings back mission 1's title", async () => {
       await toOrders(page);
       assert.ok(!(await screenText(page)).includes(MISSION_1_TITLE), 'the title is off the top at the orders');
       const s = (await boxes(page)).screen;
@@ -100,14 +116,14 @@ test('the page on a phone', async (t) => {
       assert.equal(await page.evaluate(() => window.scrollY), 0, 'the page itself never scrolls');
     });
 
-    await t.test('the scroll buttons bring back mission 1\'s title, and go back down', async () => {
+    await t.test("the scroll buttons bring back mission 1's title, and go back down", async () => {
       for (let i = 0; i < 4 && !(await screenText(page)).includes(MISSION_1_TITLE); ++i) {
-        await page.tap('#botones [data-tecla="PageUp"]');
+        await page.tap('#keys [data-key="PageUp"]');
         await sleep(300);
       }
       await waitForScreen(page, (text) => text.includes(MISSION_1_TITLE), 'the title after Page Up', 5);
       for (let i = 0; i < 4 && !(await screenText(page)).includes('Cumplir ordenes'); ++i) {
-        await page.tap('#botones [data-tecla="PageDown"]');
+        await page.tap('#keys [data-key="PageDown"]');
         await sleep(300);
       }
       await waitForPrompt(page, (text) => text.includes('Cumplir ordenes'), 'the orders after Page Down', 5);
@@ -122,12 +138,15 @@ test('the page on a phone', async (t) => {
       const cell = Math.floor(b.height / 50);
       assert.ok(b.screen.height >= 25 * 2 * cell - 0.5, `the screen is ${b.screen.height} px tall of ${b.height}`);
       for (const k of b.keys) {
-        assert.ok(k.right <= b.screen.left + 0.5 || k.left >= b.screen.right - 0.5, `key ${k.name} is beside the screen`);
+        assert.ok(
+          k.right <= b.screen.left + 0.5 || k.left >= b.screen.right - 0.5,
+          `key ${k.name} is beside the screen`,
+        );
       }
       await page.screenshot({ path: path.join(pictures, 'phone-844x390.png') });
     });
 
-    await t.test('a computer\'s window: the picture at 1280x800', async () => {
+    await t.test("a computer's window: the picture at 1280x800", async () => {
       const computer = await openPage(browser, server.url, { width: 1280, height: 800 });
       await waitForPrompt(computer, (s) => s.includes('Elegir opci'), 'the main menu', 30);
       await computer.screenshot({ path: path.join(pictures, 'window-1280x800.png') });
@@ -148,6 +167,30 @@ async function swipeDownAndUp(page) {
   await page.touchscreen.touchEnd();
 }
 
+// Every key name the program takes from the page goes into window.taken:
+// the bridge is frozen, so the recorder stands in for it as the page
+// publishes it.
+function recordTakenKeys(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.taken = [];
+    let bridge;
+    Object.defineProperty(window, 'Voltara', {
+      configurable: true,
+      get: () => bridge,
+      set: (real) => {
+        bridge = Object.freeze({
+          ...real,
+          takeKey() {
+            const name = real.takeKey();
+            if (name !== null) window.taken.push(name);
+            return name;
+          },
+        });
+      },
+    });
+  });
+}
+
 // Scrolling back is for a screen that waits for the player: a swipe while
 // the title shows or the plane flies is no key of the game's, neither an
 // arrow queued behind the flight's own keys nor one that scrolls the main
@@ -156,18 +199,12 @@ test('a swipe at the title or in a flight reaches nothing of the game', async (t
   await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 150, what: 'phone swipes' }, async ({ server, browser }) => {
     const page = await openPage(browser, 'about:blank');
     await page.setViewport(UPRIGHT);
+    await recordTakenKeys(page);
     await page.goto(server.url);
     const TITLE = '<\\____';
     await waitForScreen(page, (s) => s.includes(TITLE), 'the title', 30);
-    // Every key name the program takes from the page, from here on.
     await page.evaluate(() => {
       window.taken = [];
-      const take = Voltara.input.take;
-      Voltara.input.take = () => {
-        const name = take();
-        if (name !== null) window.taken.push(name);
-        return name;
-      };
     });
     const noArrows = async () => {
       const arrows = await page.evaluate(() => window.taken.filter((n) => /^Arrow/.test(n)));
@@ -189,11 +226,11 @@ test('a swipe at the title or in a flight reaches nothing of the game', async (t
       await page.evaluate(() => {
         window.taken = [];
       });
-      const frames = await page.evaluate(() => Voltara.screen.stats.frames);
+      const frames = await page.evaluate(() => VoltaraTesting.screen.stats.frames);
       for (let i = 0; i < 2; ++i) await swipeDownAndUp(page);
       await sleep(500);
       assert.equal(await waitingForKey(page), false, 'the flight went on without waiting');
-      assert.ok((await page.evaluate(() => Voltara.screen.stats.frames)) > frames + 5, 'the flight went on');
+      assert.ok((await page.evaluate(() => VoltaraTesting.screen.stats.frames)) > frames + 5, 'the flight went on');
       await noArrows();
     });
     assert.deepEqual(page.errors, [], 'errors in the page');

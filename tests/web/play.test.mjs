@@ -10,7 +10,6 @@
 // kept under build/ for a person to look at.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -20,13 +19,16 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 
 // What the terminal game shows for these keys.
 function model(...steps) {
-  const out = execFileSync(process.env.VOLTARA_SCREENS_TOOL, steps.map((s) => s.replace(/\n/g, '\\n')));
+  const out = execFileSync(
+    process.env.VOLTARA_SCREENS_TOOL,
+    steps.map((s) => s.replace(/\n/g, '\\n')),
+  );
   return JSON.parse(out.toString());
 }
 
 async function frameColours(page) {
   return page.evaluate(() => {
-    const f = Voltara.screen.frame();
+    const f = VoltaraTesting.screen.frame();
     return { bg: f.bg, fg: f.fg };
   });
 }
@@ -41,18 +43,25 @@ async function expectScreen(page, screen, what) {
 }
 
 async function canvasShowsFrame(page, what) {
-  assert.equal(await page.evaluate(() => Voltara.checks.compareWithFrame()), '', what);
+  assert.equal(await page.evaluate(() => VoltaraTesting.checks.compareWithFrame()), '', what);
 }
 
 // The colour a person sees in the middle of the top half of cell (c, r):
 // the canvas's white on black through the page's colour matrix.
 async function seenColour(page, c, r) {
-  const at = await page.evaluate((c, r) => {
-    const box = Voltara.screen.canvas.getBoundingClientRect();
-    const g = Voltara.screen.geometry();
-    return { x: box.left + (c + 0.5) * g.cw * g.css, y: box.top + (r + 0.25) * g.ch * g.css };
-  }, c, r);
-  const png = await page.screenshot({ clip: { x: Math.floor(at.x), y: Math.floor(at.y), width: 1, height: 1 }, encoding: 'base64' });
+  const at = await page.evaluate(
+    (c, r) => {
+      const box = VoltaraTesting.screen.canvas.getBoundingClientRect();
+      const g = VoltaraTesting.screen.geometry();
+      return { x: box.left + (c + 0.5) * g.cw * g.css, y: box.top + (r + 0.25) * g.ch * g.css };
+    },
+    c,
+    r,
+  );
+  const png = await page.screenshot({
+    clip: { x: Math.floor(at.x), y: Math.floor(at.y), width: 1, height: 1 },
+    encoding: 'base64',
+  });
   return page.evaluate(async (data) => {
     const img = new Image();
     img.src = `data:image/png;base64,${data}`;
@@ -105,8 +114,8 @@ test('a game through the real page', async (t) => {
       // What a person sees: a blank cell in the background colour, the top
       // of an upper half block in the foreground colour.
       const { cells, bg, fg, palette } = await page.evaluate(() => {
-        const f = Voltara.screen.frame();
-        return { cells: Array.from(f.cells), bg: f.bg, fg: f.fg, palette: Voltara.screen.PALETTE };
+        const f = VoltaraTesting.screen.frame();
+        return { cells: Array.from(f.cells), bg: f.bg, fg: f.fg, palette: VoltaraTesting.screen.PALETTE };
       });
       const half = cells.indexOf(223);
       assert.ok(half >= 0, 'the menu has an upper half block');
@@ -148,18 +157,23 @@ test('a game through the real page', async (t) => {
       // tick, in the nose's column.
       await page.keyboard.press('d');
       const climbed = [];
-      await waitForScreen(page, (s) => {
-        const p = plane(s);
-        if (!p) return false;
-        const rows = s.split('\n');
-        for (let r = p.row - 3; r >= 0; --r) {
-          if (rows[r][p.col + 3] === '|') {
-            if (climbed[climbed.length - 1] !== r) climbed.push(r);
-            break;
+      await waitForScreen(
+        page,
+        (s) => {
+          const p = plane(s);
+          if (!p) return false;
+          const rows = s.split('\n');
+          for (let r = p.row - 3; r >= 0; --r) {
+            if (rows[r][p.col + 3] === '|') {
+              if (climbed[climbed.length - 1] !== r) climbed.push(r);
+              break;
+            }
           }
-        }
-        return climbed.length >= 3;
-      }, 'the bullet climbing', 5);
+          return climbed.length >= 3;
+        },
+        'the bullet climbing',
+        5,
+      );
       for (let i = 1; i < climbed.length; ++i) assert.ok(climbed[i] < climbed[i - 1], `bullet rows ${climbed}`);
 
       text = await screenText(page);
@@ -169,14 +183,22 @@ test('a game through the real page', async (t) => {
 
       // Windows of other sizes: the canvas is drawn again, whole, and fits;
       // one too small for the smallest cell gets it scaled down.
-      for (const [width, height] of [[700, 500], [300, 200]]) {
+      for (const [width, height] of [
+        [700, 500],
+        [300, 200],
+      ]) {
         await page.setViewport({ width, height });
         await sleep(300);
         await canvasShowsFrame(page, `a flight in a ${width}x${height} window`);
-        const box = await page.$eval('#lienzo', (e) => e.getBoundingClientRect().toJSON());
-        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
-          `the screen fits a ${width}x${height} window: ${JSON.stringify(box)}`);
-        assert.ok(Math.abs(box.width / box.height - 80 / 50) < 0.01, `the screen keeps its shape: ${JSON.stringify(box)}`);
+        const box = await page.$eval('#canvas', (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(
+          box.left >= 0 && box.top >= 0 && box.right <= width + 0.5 && box.bottom <= height + 0.5,
+          `the screen fits a ${width}x${height} window: ${JSON.stringify(box)}`,
+        );
+        assert.ok(
+          Math.abs(box.width / box.height - 80 / 50) < 0.01,
+          `the screen keeps its shape: ${JSON.stringify(box)}`,
+        );
       }
       await page.setViewport({ width: 1024, height: 700 });
     });
@@ -212,12 +234,12 @@ test('a game through the real page', async (t) => {
       await type('5\n');
       await expectScreen(page, farewell, 'the farewell');
       await page.keyboard.press('x');
-      await page.waitForSelector('#aviso:not([hidden])', { timeout: 10_000 });
-      assert.equal(await page.$eval('#aviso-texto', (e) => e.textContent), 'La partida ha terminado.');
+      await page.waitForSelector('#notice:not([hidden])', { timeout: 10_000 });
+      assert.equal(await page.$eval('#notice-text', (e) => e.textContent), 'La partida ha terminado.');
       // The last screen stays under the notice; keys are the browser's again.
       assert.equal(await screenText(page), farewell.text);
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'otra');
-      await Promise.all([page.waitForNavigation(), page.click('#otra')]);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'again');
+      await Promise.all([page.waitForNavigation(), page.click('#again')]);
       await waitForScreen(page, (s) => s === played.title.text, 'the title of a new game');
     });
 

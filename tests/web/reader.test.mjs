@@ -4,9 +4,9 @@
 // the world map and the title are not read out as punctuation.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openPage, screenText, sleep, toOrders, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
+import { openPage, screenText, sleep, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
-const spoken = (page) => page.$eval('#lectura', (e) => e.textContent);
+const spoken = (page) => page.$eval('#reading', (e) => e.textContent);
 
 // Whether a text reads as words: no run of three or more signs that are
 // neither letters, digits nor spaces, and no box or block glyph.
@@ -26,15 +26,24 @@ test('the page for a screen reader', async (t) => {
         for (const c of n.children || []) walk(c);
       };
       walk(tree);
-      assert.ok(flat.some((n) => n.role === 'heading' && n.name === 'Voltara'), 'a heading named Voltara');
-      assert.ok(flat.some((n) => n.role === 'image' && n.name === 'Pantalla del juego'), 'the screen, named');
-      assert.ok(flat.some((n) => n.role === 'log' && n.name === 'Lo que dice el juego'), 'the live region, named');
+      assert.ok(
+        flat.some((n) => n.role === 'heading' && n.name === 'Voltara'),
+        'a heading named Voltara',
+      );
+      assert.ok(
+        flat.some((n) => n.role === 'image' && n.name === 'Pantalla del juego'),
+        'the screen, named',
+      );
+      assert.ok(
+        flat.some((n) => n.role === 'log' && n.name === 'Lo que dice el juego'),
+        'the live region, named',
+      );
       // The screen's text copy is for find and copy, not read out raw.
       assert.ok(!flat.some((n) => /<\\_{10}/.test(n.name || '')), 'the title drawing is not in the tree');
-      assert.equal(await page.$eval('#lectura', (e) => e.getAttribute('aria-live')), 'polite');
+      assert.equal(await page.$eval('#reading', (e) => e.getAttribute('aria-live')), 'polite');
     });
 
-    await t.test('at the main menu the live region holds the menu\'s text, as words', async () => {
+    await t.test("at the main menu the live region holds the menu's text, as words", async () => {
       await waitForPrompt(page, (s) => s.includes('Elegir opci'), 'the main menu', 30);
       const text = await spoken(page);
       for (const words of ['MENU', 'INICIAR JUEGO', 'COMPRAR BONOS DE GUERRA', 'SALIR', 'Elegir opción']) {
@@ -46,26 +55,30 @@ test('the page for a screen reader', async (t) => {
     });
 
     await t.test('typing at a prompt is not spoken again', async () => {
-      const before = await page.$eval('#lectura', (e) => e.childElementCount);
+      const before = await page.$eval('#reading', (e) => e.childElementCount);
       const menu = await screenText(page);
       await page.keyboard.type('2');
       await sleep(500);
-      assert.equal(await page.$eval('#lectura', (e) => e.childElementCount), before);
+      assert.equal(await page.$eval('#reading', (e) => e.childElementCount), before);
       // Every entry the region gains from here on: the count alone would
       // not show one once the log holds as many as it keeps.
       await page.evaluate(() => {
         window.entries = [];
         new MutationObserver((m) => {
           for (const r of m) for (const n of r.addedNodes) window.entries.push(n.textContent);
-        }).observe(document.getElementById('lectura'), { childList: true });
+        }).observe(document.getElementById('reading'), { childList: true });
       });
       // The number as it grows and as Backspace rubs it out, digit by
       // digit, and a Backspace with nothing left: the prompt waits again
       // after each key, and none of them is news. The typed row stands
       // under the prompt, three blanks in.
       const steps = [
-        ['3', '23'], ['4', '234'],
-        ['Backspace', '23'], ['Backspace', '2'], ['Backspace', ''], ['Backspace', ''],
+        ['3', '23'],
+        ['4', '234'],
+        ['Backspace', '23'],
+        ['Backspace', '2'],
+        ['Backspace', ''],
+        ['Backspace', ''],
       ];
       try {
         for (const [key, typed] of steps) {
@@ -82,13 +95,13 @@ test('the page for a screen reader', async (t) => {
       }
     });
 
-    await t.test('the orders of mission 1: the briefing\'s words, the map as a drawing', async () => {
+    await t.test("the orders of mission 1: the briefing's words, the map as a drawing", async () => {
       await page.keyboard.type('1\n');
       await waitForPrompt(page, (s) => s.includes('Elegir missi'), 'the mission menu');
       await page.keyboard.type('1\n');
       await waitForPrompt(page, (s) => s.includes('Cumplir ordenes'), 'the orders');
       await sleep(200);
-      const last = await page.$eval('#lectura', (e) => e.lastElementChild.textContent);
+      const last = await page.$eval('#reading', (e) => e.lastElementChild.textContent);
       assert.match(last, /Cumplir ordenes/);
       // The briefing ran off the top of the window before the wait; it is
       // spoken all the same.
@@ -104,11 +117,11 @@ test('the page for a screen reader', async (t) => {
         window.changes = 0;
         new MutationObserver((m) => {
           window.changes += m.length;
-        }).observe(document.getElementById('lectura'), { subtree: true, childList: true, characterData: true });
+        }).observe(document.getElementById('reading'), { subtree: true, childList: true, characterData: true });
       });
-      const frames = await page.evaluate(() => Voltara.screen.stats.frames);
+      const frames = await page.evaluate(() => VoltaraTesting.screen.stats.frames);
       await sleep(5000);
-      assert.ok((await page.evaluate(() => Voltara.screen.stats.frames)) > frames + 30, 'the flight went on');
+      assert.ok((await page.evaluate(() => VoltaraTesting.screen.stats.frames)) > frames + 30, 'the flight went on');
       assert.equal(await page.evaluate(() => window.changes), 0, 'the live region changed during the flight');
     });
     assert.deepEqual(page.errors, [], 'errors in the page');
@@ -120,19 +133,19 @@ test('rows as words', async () => {
   await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 60, what: 'reader rows' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url, { width: 800, height: 600 });
     const cases = [
-      [' 1 - INICIAR JUEGO +        _.-\'\'\'\'\'-._', '1 INICIAR JUEGO'],
+      [" 1 - INICIAR JUEGO +        _.-'''''-._", '1 INICIAR JUEGO'],
       ['Presione una tecla para continuar . . .', 'Presione una tecla para continuar'],
       ['RECLUTAS 4  Rango: Recluta  ♥♥♥', 'RECLUTAS 4 Rango: Recluta 3 corazones'],
       ['║ $ 50 ║', '$ 50'],
       ['         .,      :.., ,::..  `:::::::        ,.       ....::::::........', ''],
       ['| |  | | | |  | | | |       |  |   / /  \\ \\ | |__| |  / /  \\ \\', ''],
       [' |[][]| |  |   |o o o o|   |  |   |o o|  |o o o |   |[][]|  |   |   |o o o o|', ''],
-      ['\tDISPARO: BASICO \'D\'    MISIL \'F\'', 'DISPARO: BASICO \'D\' MISIL \'F\''],
+      ["\tDISPARO: BASICO 'D'    MISIL 'F'", "DISPARO: BASICO 'D' MISIL 'F'"],
       ['║          M E N U          ║', 'MENU'],
       ['¿En qué año terminó la guerra?', '¿En qué año terminó la guerra?'],
     ];
     for (const [row, want] of cases) {
-      assert.equal(await page.evaluate((r) => Voltara.reader.readable(r), row), want, row);
+      assert.equal(await page.evaluate((r) => VoltaraTesting.reader.readable(r), row), want, row);
     }
   });
 });

@@ -28,17 +28,17 @@ namespace {
 // clang-format off
 EM_JS(char*, page_compare, (const std::uint8_t* cells, int rows, int bg, int fg,
                             int cursor_x, int cursor_y, int cursor_visible), {
-    const diff = Voltara.checks.compare(HEAPU8.subarray(cells, cells + 80 * rows), rows, bg, fg,
-                                        cursor_x, cursor_y, cursor_visible !== 0);
+    const diff = VoltaraTesting.checks.compare(HEAPU8.subarray(cells, cells + 80 * rows), rows, bg, fg,
+                                               cursor_x, cursor_y, cursor_visible !== 0);
     return diff ? allocateUTF8(diff) : 0;
 });
 
 EM_JS(int, page_bells, (), {
-    return Voltara.screen.stats.bells;
+    return VoltaraTesting.screen.stats.bells;
 });
 
 EM_JS(char*, page_palette, (), {
-    return allocateUTF8(Voltara.screen.PALETTE.join(' '));
+    return allocateUTF8(VoltaraTesting.screen.PALETTE.join(' '));
 });
 
 EM_JS(void, page_report, (int failed), {

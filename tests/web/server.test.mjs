@@ -14,7 +14,7 @@ import { deadline, serve } from './lib.mjs';
 const dir = process.env.VOLTARA_WEB_PAGE;
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-test('the headers of the page\'s server', async (t) => {
+test("the headers of the page's server", async (t) => {
   deadline(60, 'server');
   await t.test('scripts/web.sh serves with it', () => {
     const script = fs.readFileSync(path.join(here, '../../scripts/web.sh'), 'utf8');

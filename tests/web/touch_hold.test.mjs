@@ -26,7 +26,7 @@ test('a held touch arrow stops with the finger', async () => {
     await page.keyboard.type('1\n');
     await waitForScreen(page, (s) => column(s) >= 0 && /[1-9]\d* KM/.test(s), 'a flight', 20);
 
-    const box = await (await page.$('#botones [data-tecla="ArrowLeft"]')).boundingBox();
+    const box = await (await page.$('#keys [data-key="ArrowLeft"]')).boundingBox();
     const planeNow = async () => column(await waitForScreen(page, (s) => column(s) >= 0, 'the plane', 10));
     // An enemy may bring the plane down meanwhile (it is off the screen a
     // while): then again.

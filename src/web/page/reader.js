@@ -3,99 +3,66 @@
 // is new on the screen since it last spoke, as readable words. The frames
 // of a flight are never spoken; drawings and the map are named, not read
 // out as strings of punctuation. The screen's full text stays in the page's
-// text copy (#texto) for find and copy.
-(function () {
-  'use strict';
-  const V = (window.Voltara = window.Voltara || {});
+// text copy (#text) for find and copy.
+import { screenDocument } from './mirror.js';
+import { readable } from './readable.js';
+import { cursorNow } from './screen.js';
 
-  const region = document.getElementById('lectura');
-  // Entries kept in the log, so that a reader can go back over them.
-  const KEPT = 4;
+const region = document.getElementById('reading');
+// Entries kept in the log, so that a reader can go back over them.
+const KEPT = 4;
 
-  // Characters that may stand beside a word's letters and still read as
-  // part of it: sentence punctuation, quotes, signs of money and numbers.
-  const BESIDE_WORDS = /^[.,:;!?¡¿'"()$%+\-/]*$/;
-  const LETTER = /[\p{L}\p{N}]/u;
-  const LETTERS = /[\p{L}\p{N}]/gu;
+// What it last said, as the screen's rows (those above the window, then
+// the window's), for the game's own screen and for a view scrolled back.
+let spokenLive = [];
+let spokenView = [];
 
-  // A row as words: hearts become their count, tokens that are not words
-  // are dropped, and a row left with no word of two letters or digits is a
-  // drawing ('').
-  function readable(row) {
-    const text = row
-      .replace(/♥+/g, (h) => ` ${h.length} ${h.length === 1 ? 'corazón' : 'corazones'} `)
-      // A heading spelt out in spaced capitals ("M E N U") is one word.
-      .replace(/(?<![\p{L}\p{N}])\p{Lu}(?: \p{Lu}){2,}(?![\p{L}\p{N}])/gu, (w) => w.replace(/ /g, ''));
-    const words = [];
-    let real = false;
-    for (const token of text.split(/\s+/)) {
-      if (!token) continue;
-      if (/^[$%]+$/.test(token)) {
-        words.push(token);
-        continue;
-      }
-      if (!LETTER.test(token)) continue;
-      if (!BESIDE_WORDS.test(token.replace(LETTERS, ''))) continue;
-      if (/[\p{L}\p{N}]{2}/u.test(token)) real = true;
-      words.push(token);
-    }
-    return real ? words.join(' ') : '';
+// Called when the program starts to wait for the player.
+export function speak() {
+  const doc = screenDocument();
+  const rows = doc.kept.concat(doc.window);
+  const before = doc.live ? spokenLive : spokenView;
+  if (doc.live) {
+    spokenLive = rows;
+    spokenView = [];
+  } else {
+    spokenView = rows;
   }
-
-  // What it last said, as the screen's rows (those above the window, then
-  // the window's), for the game's own screen and for a view scrolled back.
-  let spokenLive = [];
-  let spokenView = [];
-
-  // Called when the program starts to wait for the player.
-  function speak() {
-    const doc = V.screen.document();
-    const rows = doc.kept.concat(doc.window);
-    const before = doc.live ? spokenLive : spokenView;
-    if (doc.live) {
-      spokenLive = rows;
-      spokenView = [];
-    } else {
-      spokenView = rows;
-    }
-    const changed = [];
-    for (let r = 0; r < rows.length; ++r) if (rows[r] !== (before[r] || '')) changed.push(r);
-    // Typing at a prompt: the player knows what was typed, and the reader
-    // echoes keys itself.
-    const typing = doc.kept.length + V.screen.cursor().y;
-    if (changed.length === 1 && changed[0] === typing) {
-      const was = readable(before[typing] || '');
-      const is = readable(rows[typing]);
-      if (was && (is.startsWith(was) || was.startsWith(is))) return;
-      // A number typed on a row of its own: its first digit alone reads as
-      // nothing, so the row's own text tells the typing.
-      const wasRow = before[typing] || '';
-      const isRow = rows[typing];
-      if (wasRow.trim() && (isRow.startsWith(wasRow) || wasRow.startsWith(isRow))) return;
-    }
-    // A drawing is named once, where it starts.
-    const lines = [];
-    let drawn = false;
-    for (const r of changed) {
-      const words = readable(rows[r]);
-      if (words) {
-        lines.push(words);
-      } else if (rows[r] && !drawn) {
-        lines.push('(dibujo)');
-        drawn = true;
-      }
-    }
-    // A drawing alone, or only blanks, says nothing new.
-    if (!lines.some((l) => l !== '(dibujo)')) return;
-    say(lines.join('\n'));
+  const changed = [];
+  for (let r = 0; r < rows.length; ++r) if (rows[r] !== (before[r] || '')) changed.push(r);
+  // Typing at a prompt: the player knows what was typed, and the reader
+  // echoes keys itself.
+  const typing = doc.kept.length + cursorNow().y;
+  if (changed.length === 1 && changed[0] === typing) {
+    const was = readable(before[typing] || '');
+    const is = readable(rows[typing]);
+    if (was && (is.startsWith(was) || was.startsWith(is))) return;
+    // A number typed on a row of its own: its first digit alone reads as
+    // nothing, so the row's own text tells the typing.
+    const wasRow = before[typing] || '';
+    const isRow = rows[typing];
+    if (wasRow.trim() && (isRow.startsWith(wasRow) || wasRow.startsWith(isRow))) return;
   }
-
-  function say(text) {
-    const entry = document.createElement('p');
-    entry.textContent = text;
-    region.appendChild(entry);
-    while (region.childElementCount > KEPT) region.firstElementChild.remove();
+  // A drawing is named once, where it starts.
+  const lines = [];
+  let drawn = false;
+  for (const r of changed) {
+    const words = readable(rows[r]);
+    if (words) {
+      lines.push(words);
+    } else if (rows[r] && !drawn) {
+      lines.push('(dibujo)');
+      drawn = true;
+    }
   }
+  // A drawing alone, or only blanks, says nothing new.
+  if (!lines.some((l) => l !== '(dibujo)')) return;
+  say(lines.join('\n'));
+}
 
-  V.reader = { speak, say, readable };
-})();
+function say(text) {
+  const entry = document.createElement('p');
+  entry.textContent = text;
+  region.appendChild(entry);
+  while (region.childElementCount > KEPT) region.firstElementChild.remove();
+}

@@ -1,6 +1,6 @@
 // The page's service worker: it keeps this version's files, so that a
 // second visit plays without a connection and the page can be installed.
-// The build writes the list of files and the version (src/web/publish.cmake);
+// The build writes the list of files and the version (src/web/build-page.mjs);
 // every file but the page and this worker carries a hash of its content in
 // its name, so a kept file never goes stale, and a new build is a new list.
 'use strict';
@@ -15,14 +15,22 @@ self.addEventListener('install', (event) => {
   // Asked of the host afresh: a copy a cache in between kept from an older
   // version must not end up in this one's.
   const requests = FILES.map((url) => new Request(url, { cache: 'no-cache' }));
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(requests)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open(VERSION)
+      .then((cache) => cache.addAll(requests))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 // Older versions' files go once this one is in charge.
 self.addEventListener('activate', (event) => {
   event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((n) => n.startsWith('voltara-') && n !== VERSION).map((n) => caches.delete(n))))
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(names.filter((n) => n.startsWith('voltara-') && n !== VERSION).map((n) => caches.delete(n))),
+      )
       .then(() => self.clients.claim()),
   );
 });
