@@ -1,11 +1,11 @@
-// The page's scripts and the tests' scripts, under ESLint's recommended
+// The page's scripts, the tests' and the page's benchmark, under ESLint's recommended
 // rules (scripts/check-code.sh runs it; prettier keeps their format).
 import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
   {
-    ignores: ['build/**', 'node_modules/**', 'bench/**'],
+    ignores: ['build/**', 'node_modules/**'],
   },
   js.configs.recommended,
   {

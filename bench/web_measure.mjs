@@ -4,14 +4,15 @@
 // the title beside a blank page's load and a page that only paints a
 // canvas of the game's size, all served the same way; the time one
 // render takes in the browser, a flight tick beside a whole-screen repaint
-// (bench/web_render_bench.cpp); the main thread's time over 10 s idle at a
-// menu beside 10 s of a blank page; and a flight's pace while the window is
+// (bench/web_render_bench.cpp); the main thread's time and the whole
+// browser's CPU time (all its processes, the compositor's included) over
+// 10 s idle at a menu beside 10 s of a blank page; and a flight's pace while the window is
 // resized beside its pace without. Run by scripts/bench-web.sh.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launch, serve, sleep, toOrders, waitForPrompt } from '../tests/web/lib.mjs';
+import { browserCpu, cpuMsBetween, launch, serve, sleep, toOrders, waitForPrompt } from '../tests/web/lib.mjs';
 
 const page = process.env.VOLTARA_WEB_PAGE || path.resolve('build/web');
 const testPages = process.env.VOLTARA_WEB_TEST_PAGES || path.resolve('build/web-test');
@@ -32,7 +33,8 @@ function sizes() {
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const summary = (xs) => `median ${median(xs).toFixed(0)}, min ${Math.min(...xs).toFixed(0)}, max ${Math.max(...xs).toFixed(0)}`;
+const summary = (xs) =>
+  `median ${median(xs).toFixed(0)}, min ${Math.min(...xs).toFixed(0)}, max ${Math.max(...xs).toFixed(0)}`;
 
 // A fresh context each time: nothing cached, no service worker.
 async function freshTab(browser) {
@@ -46,7 +48,7 @@ async function freshTab(browser) {
 async function toTitle(browser, url) {
   const { tab, close } = await freshTab(browser);
   await tab.evaluateOnNewDocument(() => {
-    document.addEventListener('voltara-pantalla', () => {
+    document.addEventListener('voltara-first-frame', () => {
       window.titleAt = performance.now();
     });
   });
@@ -80,7 +82,9 @@ async function loads(browser, url, blankUrl) {
   console.log(`  the page to its title  ${summary(title)}`);
   console.log(`  a blank page to load   ${summary(blank)}`);
   console.log(`  one script, a canvas   ${summary(canvas)}`);
-  console.log(`  difference of medians  ${(median(title) - median(blank)).toFixed(0)} (the canvas page: ${(median(canvas) - median(blank)).toFixed(0)})`);
+  console.log(
+    `  difference of medians  ${(median(title) - median(blank)).toFixed(0)} (the canvas page: ${(median(canvas) - median(blank)).toFixed(0)})`,
+  );
 }
 
 async function renderTimes(browser, url) {
@@ -90,43 +94,54 @@ async function renderTimes(browser, url) {
   await tab.goto(`${url}web_render_bench.html`, { timeout: 0 });
   await tab.waitForFunction(() => window.benchResults && window.benchResults.length === 2, { timeout: 120_000 });
   const results = await tab.evaluate(() => window.benchResults);
-  const cell = await tab.evaluate(() => Voltara.screen.geometry());
-  console.log(`One render in the browser (canvas ${80 * cell.cw}x${cell.rows * cell.ch}, cells ${cell.cw}x${cell.ch};` +
-    ' the browser rounds its clock to 0.1 ms, so the means say more than the medians):');
+  const cell = await tab.evaluate(() => VoltaraTesting.screen.geometry());
+  console.log(
+    `One render in the browser (canvas ${80 * cell.cw}x${cell.rows * cell.ch}, cells ${cell.cw}x${cell.ch};` +
+      ' the browser rounds its clock to 0.1 ms, so the means say more than the medians):',
+  );
   for (const r of results) {
-    console.log(`  ${r.name.padEnd(13)} median ${r.median_us.toFixed(1)} us, mean ${r.mean_us.toFixed(1)} us,` +
-      ` p99 ${r.p99_us.toFixed(1)} us, max ${r.max_us.toFixed(1)} us over ${r.renders} renders`);
+    console.log(
+      `  ${r.name.padEnd(13)} median ${r.median_us.toFixed(1)} us, mean ${r.mean_us.toFixed(1)} us,` +
+        ` p99 ${r.p99_us.toFixed(1)} us, max ${r.max_us.toFixed(1)} us over ${r.renders} renders`,
+    );
   }
   const [tick, whole] = results;
   console.log(`  whole screen / flight tick: ${(whole.mean_us / tick.mean_us).toFixed(1)} (means)`);
   await close();
 }
 
-// The main thread's busy time over `seconds`, from the browser's own count.
+// The main thread's busy time over `seconds`, from the browser's own count,
+// and the whole browser's CPU time meanwhile (all its processes: the
+// compositor's work is not the page's main thread's).
 async function busy(tab, seconds) {
   const cdp = await tab.createCDPSession();
   await cdp.send('Performance.enable');
-  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const task = async () =>
+    (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const browser = tab.browser();
   const before = await task();
+  const cpuBefore = browserCpu(browser);
   await sleep(seconds * 1000);
-  return (await task()) - before;
+  const cpu = cpuMsBetween(cpuBefore, browserCpu(browser));
+  return { main: (await task()) - before, cpu };
 }
 
 async function idle(browser, url, blankUrl) {
   const game = await freshTab(browser);
   await game.tab.goto(url);
   await waitForPrompt(game.tab, (s) => s.includes('Elegir opci'), 'the main menu', 30);
-  await game.tab.keyboard.type('7');  // the cursor blinks at the prompt
+  await game.tab.keyboard.type('7'); // the cursor blinks at the prompt
   await sleep(500);
   const atMenu = await busy(game.tab, 10);
   await game.close();
   const blank = await freshTab(browser);
   await blank.tab.goto(blankUrl);
+  await sleep(2000); // the game's tab gone quiet
   const atBlank = await busy(blank.tab, 10);
   await blank.close();
-  console.log('Main thread, 10 s idle (s of tasks):');
-  console.log(`  at the main menu       ${atMenu.toFixed(3)}`);
-  console.log(`  a blank page           ${atBlank.toFixed(3)}`);
+  console.log('10 s idle: the main thread (s of tasks), the whole browser (ms of CPU, all its processes):');
+  console.log(`  at the main menu       ${atMenu.main.toFixed(3)} s, ${atMenu.cpu} ms`);
+  console.log(`  a blank page           ${atBlank.main.toFixed(3)} s, ${atBlank.cpu} ms`);
 }
 
 // The distance a flight counts in 8 s, with the window left alone or
@@ -137,7 +152,7 @@ async function pace(browser, url) {
   await tab.goto(url);
   await toOrders(tab);
   await tab.keyboard.type('1\n');
-  const km = async () => Number((/(\d+) KM/.exec(await tab.$eval('#texto', (e) => e.textContent)) || [0, -1])[1]);
+  const km = async () => Number((/(\d+) KM/.exec(await tab.$eval('#text', (e) => e.textContent)) || [0, -1])[1]);
   const until = Date.now() + 20_000;
   while ((await km()) < 1 && Date.now() < until) await sleep(50);
   const run = async (resizing) => {
@@ -156,18 +171,27 @@ async function pace(browser, url) {
   const still = await run(false);
   const resized = await run(true);
   await close();
-  console.log(`A flight's pace (KM in 8 s; 70 ms ticks make at most 114): window left alone ${still}, dragged to and fro ${resized}`);
+  console.log(
+    `A flight's pace (KM in 8 s; 70 ms ticks make at most 114): window left alone ${still}, dragged to and fro ${resized}`,
+  );
 }
 
 sizes();
 const blankDir = fs.mkdtempSync(path.join(os.tmpdir(), 'voltara-blank-'));
-fs.writeFileSync(path.join(blankDir, 'index.html'), '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title></html>\n');
+fs.writeFileSync(
+  path.join(blankDir, 'index.html'),
+  '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title></html>\n',
+);
 // The least a game drawn on a canvas takes, served the same way: one script
 // that paints a canvas of the game's size at this window (80 x 25 cells of
 // 16 x 32) and a word on it, and says so as the game's first frame does.
-fs.writeFileSync(path.join(blankDir, 'lienzo.html'),
-  '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title><script defer src="lienzo.js"></script><body></body></html>\n');
-fs.writeFileSync(path.join(blankDir, 'lienzo.js'), `
+fs.writeFileSync(
+  path.join(blankDir, 'lienzo.html'),
+  '<!doctype html><html lang="es"><meta charset="utf-8"><title>-</title><script defer src="lienzo.js"></script><body></body></html>\n',
+);
+fs.writeFileSync(
+  path.join(blankDir, 'lienzo.js'),
+  `
 const canvas = document.body.appendChild(document.createElement('canvas'));
 canvas.width = 1280;
 canvas.height = 800;
@@ -176,8 +200,9 @@ ctx.fillRect(0, 0, canvas.width, canvas.height);
 ctx.font = '28px monospace';
 ctx.fillStyle = '#c0c0c0';
 ctx.fillText('VOLTARA', 16, 32);
-document.dispatchEvent(new Event('voltara-pantalla'));
-`);
+document.dispatchEvent(new Event('voltara-first-frame'));
+`,
+);
 const server = await serve(page);
 const testServer = await serve(testPages);
 const blankServer = await serve(blankDir);

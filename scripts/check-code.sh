@@ -63,28 +63,28 @@ if ((${#unformatted[@]})); then
 fi
 echo "shfmt: ${#shell[@]} files formatted"
 
-# The page: its scripts and the tests' under ESLint (eslint.config.js) and
-# in prettier's one format (.prettierrc.json), its stylesheet under
-# stylelint (.stylelintrc.json), each at the version package-lock.json
-# pins (bash scripts/deps.sh test installs them).
+# The page: its scripts, the tests' and the benchmark's under ESLint
+# (eslint.config.js), its stylesheet under stylelint (.stylelintrc.json),
+# both in prettier's one format (.prettierrc.json), each tool at the
+# version package-lock.json pins (bash scripts/deps.sh test installs them).
 for tool in eslint prettier stylelint; do
   [ -x "node_modules/.bin/$tool" ] || {
     echo "check-code.sh: no $tool in node_modules (bash scripts/deps.sh test)" >&2
     exit 1
   }
 done
-mapfile -t scripts < <(sources 'src/web/*.js' 'src/web/*.mjs' 'tests/web/*.js' 'tests/web/*.mjs' 'eslint.config.js')
+mapfile -t scripts < <(sources 'src/web/*.js' 'src/web/*.mjs' 'tests/web/*.js' 'tests/web/*.mjs' 'bench/*.mjs' 'eslint.config.js')
 if ! node_modules/.bin/eslint --max-warnings 0 "${scripts[@]}" >&2; then
   echo "eslint: findings above" >&2
   exit 1
 fi
 echo "eslint: ${#scripts[@]} files clean"
-if ! node_modules/.bin/prettier --check --log-level warn "${scripts[@]}" >&2; then
+mapfile -t styles < <(sources 'src/web/*.css')
+if ! node_modules/.bin/prettier --check --log-level warn "${scripts[@]}" "${styles[@]}" >&2; then
   echo "Not formatted (node_modules/.bin/prettier --write FILE...): the files above" >&2
   exit 1
 fi
-echo "prettier: ${#scripts[@]} files formatted"
-mapfile -t styles < <(sources 'src/web/*.css')
+echo "prettier: $((${#scripts[@]} + ${#styles[@]})) files formatted"
 if ! node_modules/.bin/stylelint "${styles[@]}" >&2; then
   echo "stylelint: findings above" >&2
   exit 1

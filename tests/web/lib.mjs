@@ -183,3 +183,43 @@ export async function toOrders(page) {
 
 // The mission's title, which the orders scroll off the top.
 export const MISSION_1_TITLE = 'Mission 1 - Ataque a Pearl Harbor';
+
+// The CPU time each process of the whole browser has used so far, in ms by
+// process id: the browser, its renderers, the GPU process that composites
+// the pages, its utilities; user and system time, from /proc (Linux only;
+// the clock ticks are 10 ms).
+export function browserCpu(browser) {
+  const children = new Map();
+  const used = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue; // gone meanwhile
+    }
+    // After the command's name, which may hold spaces: state, parent, ...
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    const parent = Number(fields[1]);
+    if (!children.has(parent)) children.set(parent, []);
+    children.get(parent).push(Number(name));
+    used.set(Number(name), (Number(fields[11]) + Number(fields[12])) * 10);
+  }
+  const tree = new Map();
+  const pending = [browser.process().pid];
+  while (pending.length) {
+    const pid = pending.pop();
+    tree.set(pid, used.get(pid) || 0);
+    pending.push(...(children.get(pid) || []));
+  }
+  return tree;
+}
+
+// The browser's CPU time in ms between two of browserCpu's counts: a
+// process started meanwhile counts whole, one that ended is not known.
+export function cpuMsBetween(before, after) {
+  let ms = 0;
+  for (const [pid, used] of after) ms += used - (before.get(pid) || 0);
+  return ms;
+}

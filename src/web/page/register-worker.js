@@ -6,7 +6,7 @@ import { fromDisk } from './messages.js';
 
 if (document.querySelector('link[rel="manifest"]') && 'serviceWorker' in navigator && !fromDisk()) {
   document.addEventListener(
-    'voltara-pantalla',
+    'voltara-first-frame',
     () => {
       setTimeout(() => {
         navigator.serviceWorker.register('servicio.js').catch(() => {

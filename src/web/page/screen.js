@@ -6,9 +6,14 @@
 // repainted only where a cell changed, and wholly when the cell size
 // changes. Cells are whole device pixels, twice as tall as wide, so lines
 // stay crisp and join at any size. The canvas holds the glyphs white on
-// black, each drawn once per cell size and copied.
+// black, each drawn once per cell size and copied. The player sees a copy
+// of it in the screen's colours (#view), each glyph put through the colour
+// matrix's arithmetic once per colours and size and copied into the cells
+// that changed: a matrix laid over the canvas by the compositor would run
+// over the whole screen whenever anything over it changed, the cursor's
+// every blink.
 import { ring } from './bell.js';
-import { INK, PALETTE, PAPER, colourScreen } from './colours.js';
+import { INK, PALETTE, PAPER, colourGlyph, colourScreen } from './colours.js';
 import { forgetCursor, placeCursor } from './cursor.js';
 import { FONT_FAMILY, characters, draw as drawGlyph } from './glyphs.js';
 import { fitMirror, keepRows, resetMirror, updateMirror } from './mirror.js';
@@ -22,7 +27,11 @@ const frame = document.getElementById('frame');
 const box = document.getElementById('screen');
 export const canvas = document.getElementById('canvas');
 const loading = document.getElementById('loading');
+const blurred = document.getElementById('blurred');
 const ctx = canvas.getContext('2d', { alpha: false });
+const view = document.getElementById('view');
+const viewCtx = view.getContext('2d', { alpha: false });
+let viewStale = true; // the copy must be made again whole
 
 let rows = 25;
 let cells = new Uint8Array(COLUMNS * rows).fill(32); // the last frame
@@ -61,10 +70,39 @@ function pixelsOf(byte) {
   return pixels;
 }
 
+// Each glyph in the screen's colours, for the current cell size and
+// colours.
+let colouredPixels = [];
+function colouredOf(byte) {
+  colouredPixels[byte] ||= colourGlyph(pixelsOf(byte), bg, fg);
+  return colouredPixels[byte];
+}
+
 function paintCell(i) {
   const byte = cells[i];
-  ctx.putImageData(pixelsOf(byte), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
+  const x = (i % COLUMNS) * cw;
+  const y = Math.floor(i / COLUMNS) * ch;
+  ctx.putImageData(pixelsOf(byte), x, y);
+  if (!viewStale) viewCtx.putImageData(colouredOf(byte), x, y);
   shown[i] = byte;
+}
+
+// What the player sees made again whole from what the canvas has, after a
+// change of colours or size: one copy through the matrix itself where the
+// browser can draw through a filter (set anew, so that it reads the
+// matrix's new numbers), a cell at a time elsewhere.
+function showAll() {
+  colouredPixels = [];
+  if (typeof viewCtx.filter === 'string') {
+    viewCtx.filter = 'url(#colours)';
+    viewCtx.drawImage(canvas, 0, 0);
+    viewCtx.filter = 'none';
+  } else {
+    for (let i = 0; i < shown.length; ++i) {
+      viewCtx.putImageData(colouredOf(shown[i]), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
+    }
+  }
+  viewStale = false;
 }
 
 const showCursor = () => placeCursor(cursor, { cw, ch, css }, PALETTE[fg]);
@@ -73,8 +111,9 @@ const showCursor = () => placeCursor(cursor, { cw, ch, css }, PALETTE[fg]);
 // the rows whose cells may differ from the mirror's.
 function paint(changed) {
   if (!characters || !cw) return;
-  colourScreen(bg, fg);
+  if (colourScreen(bg, fg)) viewStale = true;
   for (let i = 0; i < cells.length; ++i) if (cells[i] !== shown[i]) paintCell(i);
+  if (viewStale) showAll();
   updateMirror(cells, changed);
   showCursor();
 }
@@ -109,7 +148,7 @@ export function draw(bytes, nrows, background, foreground, cursorX, cursorY, cur
     dirty.fill(1);
   }
   paint(dirty);
-  if (first) document.dispatchEvent(new Event('voltara-pantalla'));
+  if (first) document.dispatchEvent(new Event('voltara-first-frame'));
   if (bell) ring();
 }
 
@@ -130,12 +169,15 @@ function layout() {
   if (resized) {
     canvas.width = COLUMNS * cw;
     canvas.height = rows * ch;
+    view.width = canvas.width;
+    view.height = canvas.height;
     glyphPixels = glyphsBySize.get(cw) || [];
     glyphsBySize.delete(cw);
     glyphsBySize.set(cw, glyphPixels);
     if (glyphsBySize.size > SIZES_KEPT) glyphsBySize.delete(glyphsBySize.keys().next().value);
   }
   const fit = Math.min(1, width / canvas.width, height / canvas.height) || 1;
+  blurred.hidden = fit >= 1;
   const scale = fit / dpr;
   const cssWidth = canvas.width * scale;
   const cssHeight = canvas.height * scale;
@@ -147,6 +189,8 @@ function layout() {
   css = scale;
   canvas.style.width = `${cssWidth}px`;
   canvas.style.height = `${cssHeight}px`;
+  view.style.width = `${cssWidth}px`;
+  view.style.height = `${cssHeight}px`;
   box.style.width = `${cssWidth}px`;
   box.style.height = `${cssHeight}px`;
 
@@ -164,6 +208,7 @@ function blank() {
   ctx.fillStyle = PALETTE[PAPER];
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   shown.fill(32);
+  viewStale = true;
 }
 
 // Resizes come in bursts, many per frame: the layout runs once, at the
@@ -179,6 +224,10 @@ export function relayout() {
 // tab), the last frame is painted again.
 canvas.addEventListener('contextrestored', () => {
   blank();
+  paint(null);
+});
+view.addEventListener('contextrestored', () => {
+  viewStale = true;
   paint(null);
 });
 window.addEventListener('resize', relayout);

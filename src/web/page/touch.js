@@ -46,12 +46,14 @@ for (const button of keys.querySelectorAll('[data-key]')) {
 }
 
 // The buttons show on touch screens, and from the first touch on, while
-// keys reach the game.
+// keys reach the game. Where the pointer is coarse the style sheet has
+// shown them from the first paint; elsewhere it hides them until they are
+// shown here.
 const coarse = window.matchMedia('(any-pointer: coarse)');
 const game = document.getElementById('game');
 function showKeys(show) {
   show = show && inputOpen();
-  if (keys.hidden === !show) return;
+  if (keys.hidden === !show && game.classList.contains('touch') === show) return;
   keys.hidden = !show;
   game.classList.toggle('touch', show);
   relayout();
