@@ -2,16 +2,17 @@
 // window, with the same screen as text over it (mirror.js), its cursor
 // (cursor.js) and its colours (colours.js).
 //
-// The program hands over every frame (see web_renderer.cpp); the canvas is
-// repainted only where a cell changed, and wholly when the cell size
-// changes. Cells are whole device pixels, twice as tall as wide, so lines
-// stay crisp and join at any size. The canvas holds the glyphs white on
-// black, each drawn once per cell size and copied. The player sees a copy
-// of it in the screen's colours (#view), each glyph put through the colour
-// matrix's arithmetic once per colours and size and copied into the cells
-// that changed: a matrix laid over the canvas by the compositor would run
-// over the whole screen whenever anything over it changed, the cursor's
-// every blink.
+// The program hands over every frame (see web_renderer.cpp); what the
+// player sees is repainted only where a cell changed, and wholly when the
+// cell size or the colours change. Cells are whole device pixels, twice as tall as wide, so lines
+// stay crisp and join at any size. Each glyph is drawn white on black once
+// per cell size, put through the colour matrix's arithmetic once per
+// colours, and copied into the cells of what the player sees (#view) that
+// changed: a matrix laid over the screen by the compositor would run over
+// the whole screen whenever anything over it changed, the cursor's every
+// blink. The white on black canvas (#canvas, unseen) is what the tests
+// check the glyphs and the colours on: it is brought up to the last frame
+// only when they ask for it.
 import { ring } from './bell.js';
 import { INK, PALETTE, PAPER, colourGlyph, colourScreen } from './colours.js';
 import { forgetCursor, placeCursor } from './cursor.js';
@@ -25,17 +26,17 @@ const MIN_CELL_WIDTH = 5;
 
 const frame = document.getElementById('frame');
 const box = document.getElementById('screen');
-export const canvas = document.getElementById('canvas');
+const canvas = document.getElementById('canvas');
 const loading = document.getElementById('loading');
 const blurred = document.getElementById('blurred');
 const ctx = canvas.getContext('2d', { alpha: false });
 const view = document.getElementById('view');
 const viewCtx = view.getContext('2d', { alpha: false });
-let viewStale = true; // the copy must be made again whole
 
 let rows = 25;
 let cells = new Uint8Array(COLUMNS * rows).fill(32); // the last frame
-let shown = new Int16Array(COLUMNS * rows).fill(-1); // what the canvas has; -1 unknown
+let shown = new Int16Array(COLUMNS * rows).fill(-1); // what the view has; -1 unknown
+let drawn = new Int16Array(COLUMNS * rows).fill(-1); // what the canvas has
 let bg = 0;
 let fg = 7;
 let cursor = { x: 0, y: 0, visible: false };
@@ -80,29 +81,19 @@ function colouredOf(byte) {
 
 function paintCell(i) {
   const byte = cells[i];
-  const x = (i % COLUMNS) * cw;
-  const y = Math.floor(i / COLUMNS) * ch;
-  ctx.putImageData(pixelsOf(byte), x, y);
-  if (!viewStale) viewCtx.putImageData(colouredOf(byte), x, y);
+  viewCtx.putImageData(colouredOf(byte), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
   shown[i] = byte;
 }
 
-// What the player sees made again whole from what the canvas has, after a
-// change of colours or size: one copy through the matrix itself where the
-// browser can draw through a filter (set anew, so that it reads the
-// matrix's new numbers), a cell at a time elsewhere.
-function showAll() {
-  colouredPixels = [];
-  if (typeof viewCtx.filter === 'string') {
-    viewCtx.filter = 'url(#colours)';
-    viewCtx.drawImage(canvas, 0, 0);
-    viewCtx.filter = 'none';
-  } else {
-    for (let i = 0; i < shown.length; ++i) {
-      viewCtx.putImageData(colouredOf(shown[i]), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
-    }
+// The white on black canvas brought up to the last frame, for the tests.
+export function drawnCanvas() {
+  if (!characters || !cw) return canvas;
+  for (let i = 0; i < cells.length; ++i) {
+    if (cells[i] === drawn[i]) continue;
+    ctx.putImageData(pixelsOf(cells[i]), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
+    drawn[i] = cells[i];
   }
-  viewStale = false;
+  return canvas;
 }
 
 const showCursor = () => placeCursor(cursor, { cw, ch, css }, PALETTE[fg]);
@@ -111,9 +102,12 @@ const showCursor = () => placeCursor(cursor, { cw, ch, css }, PALETTE[fg]);
 // the rows whose cells may differ from the mirror's.
 function paint(changed) {
   if (!characters || !cw) return;
-  if (colourScreen(bg, fg)) viewStale = true;
+  // New colours: every glyph is coloured anew, every cell drawn again.
+  if (colourScreen(bg, fg)) {
+    colouredPixels = [];
+    shown.fill(-1);
+  }
   for (let i = 0; i < cells.length; ++i) if (cells[i] !== shown[i]) paintCell(i);
-  if (viewStale) showAll();
   updateMirror(cells, changed);
   showCursor();
 }
@@ -122,6 +116,7 @@ function resizeRows(n) {
   rows = n;
   cells = new Uint8Array(COLUMNS * rows).fill(32);
   shown = new Int16Array(COLUMNS * rows).fill(-1);
+  drawn = new Int16Array(COLUMNS * rows).fill(-1);
   resetMirror(rows);
   layout();
 }
@@ -203,12 +198,12 @@ function layout() {
   paint(null);
 }
 
-// A canvas of blanks, as a new or restored canvas must be painted.
+// A new size: the glyphs are coloured anew, and every cell of the view and
+// of the canvas is drawn again.
 function blank() {
-  ctx.fillStyle = PALETTE[PAPER];
-  ctx.fillRect(0, 0, canvas.width, canvas.height);
-  shown.fill(32);
-  viewStale = true;
+  colouredPixels = [];
+  shown.fill(-1);
+  drawn.fill(-1);
 }
 
 // Resizes come in bursts, many per frame: the layout runs once, at the
@@ -222,12 +217,9 @@ export function relayout() {
 
 // After the browser dropped the canvas (to save memory in a background
 // tab), the last frame is painted again.
-canvas.addEventListener('contextrestored', () => {
-  blank();
-  paint(null);
-});
+canvas.addEventListener('contextrestored', () => drawn.fill(-1));
 view.addEventListener('contextrestored', () => {
-  viewStale = true;
+  shown.fill(-1);
   paint(null);
 });
 window.addEventListener('resize', relayout);

@@ -8,7 +8,7 @@ import { INK, PALETTE, PAPER, matrixColours } from './colours.js';
 import { BOX, characters, draw } from './glyphs.js';
 import { waiting } from './input.js';
 import { readable } from './readable.js';
-import { canvas, geometry, lastFrame, stats } from './screen.js';
+import { drawnCanvas, geometry, lastFrame, stats } from './screen.js';
 
 window.VoltaraTesting = {
   screen: {
@@ -31,7 +31,11 @@ window.VoltaraTesting = {
     INK,
     PAPER,
     matrixColours,
-    canvas,
+    // Brought up to the last frame when read: the page draws it only for
+    // the tests.
+    get canvas() {
+      return drawnCanvas();
+    },
   },
   glyphs: { draw, BOX },
   reader: { readable },
