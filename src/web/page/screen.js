@@ -10,9 +10,9 @@
 // colours, and copied into the cells of what the player sees (#view) that
 // changed: a matrix laid over the screen by the compositor would run over
 // the whole screen whenever anything over it changed, the cursor's every
-// blink. The white on black canvas (#canvas, unseen) is what the tests
-// check the glyphs and the colours on: it is brought up to the last frame
-// only when they ask for it.
+// blink. The white on black canvas (#canvas, unseen) is brought up to the
+// last frame only when the colours change (the view is then one copy of it
+// through the matrix) and when the tests read it.
 import { ring } from './bell.js';
 import { INK, PALETTE, PAPER, colourGlyph, colourScreen } from './colours.js';
 import { forgetCursor, placeCursor } from './cursor.js';
@@ -85,7 +85,25 @@ function paintCell(i) {
   shown[i] = byte;
 }
 
-// The white on black canvas brought up to the last frame, for the tests.
+// New colours: the glyphs are coloured anew, and the view made again whole
+// in one copy of the white on black canvas through the matrix itself where
+// the browser can draw through a filter (set anew, so that it reads the
+// matrix's new numbers), a cell at a time elsewhere.
+function recolour() {
+  colouredPixels = [];
+  if (typeof viewCtx.filter !== 'string') {
+    shown.fill(-1);
+    return;
+  }
+  drawnCanvas();
+  viewCtx.filter = 'url(#colours)';
+  viewCtx.drawImage(canvas, 0, 0);
+  viewCtx.filter = 'none';
+  shown.set(drawn);
+}
+
+// The white on black canvas brought up to the last frame: the tests read
+// it, and a change of colours copies it.
 export function drawnCanvas() {
   if (!characters || !cw) return canvas;
   for (let i = 0; i < cells.length; ++i) {
@@ -102,11 +120,7 @@ const showCursor = () => placeCursor(cursor, { cw, ch, css }, PALETTE[fg]);
 // the rows whose cells may differ from the mirror's.
 function paint(changed) {
   if (!characters || !cw) return;
-  // New colours: every glyph is coloured anew, every cell drawn again.
-  if (colourScreen(bg, fg)) {
-    colouredPixels = [];
-    shown.fill(-1);
-  }
+  if (colourScreen(bg, fg)) recolour();
   for (let i = 0; i < cells.length; ++i) if (cells[i] !== shown[i]) paintCell(i);
   updateMirror(cells, changed);
   showCursor();
