@@ -3,11 +3,14 @@
 // what a player downloads (raw and gzip); the time from loading the page to
 // the title beside a blank page's load and a page that only paints a
 // canvas of the game's size, all served the same way; the time one
-// render takes in the browser, a flight tick beside a whole-screen repaint
+// render takes in the browser, a flight tick beside a whole-screen repaint,
+// each as the program's call alone and with the view's paint
 // (bench/web_render_bench.cpp); the main thread's time and the whole
 // browser's CPU time (all its processes, the compositor's included) over
-// 10 s idle at a menu beside 10 s of a blank page; and a flight's pace while the window is
-// resized beside its pace without. Run by scripts/bench-web.sh.
+// 10 s idle at a menu beside 10 s of a blank page; and a flight's pace
+// while the window is resized beside its pace without, with the whole
+// browser's CPU time over the flight left alone. Run by
+// scripts/bench-web.sh.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -92,7 +95,7 @@ async function renderTimes(browser, url) {
   // The program renders without yielding and may start before the load
   // event, which then waits for it.
   await tab.goto(`${url}web_render_bench.html`, { timeout: 0 });
-  await tab.waitForFunction(() => window.benchResults && window.benchResults.length === 2, { timeout: 120_000 });
+  await tab.waitForFunction(() => window.benchResults && window.benchResults.length === 4, { timeout: 120_000 });
   const results = await tab.evaluate(() => window.benchResults);
   const cell = await tab.evaluate(() => VoltaraTesting.screen.geometry());
   console.log(
@@ -101,12 +104,14 @@ async function renderTimes(browser, url) {
   );
   for (const r of results) {
     console.log(
-      `  ${r.name.padEnd(13)} median ${r.median_us.toFixed(1)} us, mean ${r.mean_us.toFixed(1)} us,` +
+      `  ${r.name.padEnd(21)} median ${r.median_us.toFixed(1)} us, mean ${r.mean_us.toFixed(1)} us,` +
         ` p99 ${r.p99_us.toFixed(1)} us, max ${r.max_us.toFixed(1)} us over ${r.renders} renders`,
     );
   }
-  const [tick, whole] = results;
-  console.log(`  whole screen / flight tick: ${(whole.mean_us / tick.mean_us).toFixed(1)} (means)`);
+  const mean = (name) => results.find((r) => r.name === name).mean_us;
+  console.log(
+    `  whole screen / flight tick, painted: ${(mean('whole screen, painted') / mean('flight tick, painted')).toFixed(1)} (means)`,
+  );
   await close();
 }
 
@@ -157,6 +162,7 @@ async function pace(browser, url) {
   while ((await km()) < 1 && Date.now() < until) await sleep(50);
   const run = async (resizing) => {
     const start = await km();
+    const cpuBefore = browserCpu(browser);
     const stop = Date.now() + 8000;
     let i = 0;
     while (Date.now() < stop) {
@@ -166,14 +172,15 @@ async function pace(browser, url) {
       }
       await sleep(20);
     }
-    return (await km()) - start;
+    return { km: (await km()) - start, cpu: cpuMsBetween(cpuBefore, browserCpu(browser)) };
   };
   const still = await run(false);
   const resized = await run(true);
   await close();
   console.log(
-    `A flight's pace (KM in 8 s; 70 ms ticks make at most 114): window left alone ${still}, dragged to and fro ${resized}`,
+    `A flight's pace (KM in 8 s; 70 ms ticks make at most 114): window left alone ${still.km}, dragged to and fro ${resized.km}`,
   );
+  console.log(`  the whole browser's CPU over the 8 s left alone: ${still.cpu} ms`);
 }
 
 sizes();

@@ -1,6 +1,9 @@
 // What one render costs in the browser: the page's renderer drawing a whole
 // first sortie (scripted keys, the virtual clock, so only drawing is timed),
-// and whole-screen repaints (a colour change redraws every cell). Built by
+// and whole-screen repaints (a colour change redraws every cell). Each is
+// timed twice: the program's call alone, which leaves the view to be
+// painted at the browser's next frame, and the call with that paint done
+// at once, what a frame the player sees costs the page. Built by
 // the web tests' build and run in headless Chromium by
 // tests/web/measure.mjs, which prints the figures; nothing here is a test.
 #include <emscripten.h>
@@ -8,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "campaign/registro.hpp"
@@ -25,6 +29,9 @@ EM_JS(void, page_result, (const char* name, double median_us, double mean_us, do
     (window.benchResults = window.benchResults || []).push(
         { name: UTF8ToString(name), median_us, mean_us, p99_us, max_us, renders: n });
 });
+EM_JS(void, page_paint_now, (), {
+    VoltaraTesting.screen.view;
+});
 // clang-format on
 
 class TimedRenderer : public console::Renderer {
@@ -32,15 +39,27 @@ public:
     void render(const console::Screen& s) override {
         const double start = emscripten_get_now();
         web_.render(s);
-        times_us.push_back((emscripten_get_now() - start) * 1000.0);
+        const double called = emscripten_get_now();
+        page_paint_now();
+        const double painted = emscripten_get_now();
+        times_us.push_back((called - start) * 1000.0);
+        painted_us.push_back((painted - start) * 1000.0);
     }
-    std::vector<double> times_us;
+    void report(const char* name) {
+        report_times(name, times_us);
+        report_times((std::string(name) + ", painted").c_str(), painted_us);
+        times_us.clear();
+        painted_us.clear();
+    }
 
 private:
+    static void report_times(const char* name, std::vector<double> t);
+    std::vector<double> times_us;
+    std::vector<double> painted_us;
     console::web::WebRenderer web_;
 };
 
-void report(const char* name, std::vector<double> t) {
+void TimedRenderer::report_times(const char* name, std::vector<double> t) {
     if (t.empty()) return;
     std::sort(t.begin(), t.end());
     double sum = 0;
@@ -68,10 +87,9 @@ int main() {
     const int sway[] = {'d', 'f', 224, 75, 224, 77};
     con.keys.pilot = [&]() -> std::optional<int> { return sway[tick++ % 6]; };
     flight::despegar(kMision1);
-    report("flight tick", timed.times_us);
+    timed.report("flight tick");
 
     // A full screen whose colours change on every render.
-    timed.times_us.clear();
     console::limpiar();
     for (int r = 0; r < 24; ++r) {
         console::gotoxy(0, r);
@@ -82,7 +100,7 @@ int main() {
         console::color(colours[i % 2]);
         console::presentar();
     }
-    report("whole screen", timed.times_us);
+    timed.report("whole screen");
     console::install({});
     return 0;
 }

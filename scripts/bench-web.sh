@@ -3,8 +3,9 @@
 # run: the download (raw and gzip), the time to the title in headless
 # Chromium beside a blank page's load, a flight tick's render beside a
 # whole-screen repaint, the main thread's and the whole browser's CPU time
-# idle at a menu beside a blank page's, and a flight's pace with the window resized and without. Builds
-# what it needs first (scripts/test-web.sh).
+# idle at a menu beside a blank page's, and a flight's pace with the window
+# resized and without, with the whole browser's CPU time over the flight.
+# Builds what it needs first (scripts/test-web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/test-web.sh

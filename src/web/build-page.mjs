@@ -77,18 +77,9 @@ function hashedName(name, content) {
 // Every quoted `"from"` in `text` renamed `"to"`.
 const renamed = (text, renames) => [...renames].reduce((t, [from, to]) => t.split(`"${from}"`).join(`"${to}"`), text);
 
-// The colours written as {{palette NAME}} in the page and the manifest, and
-// {{palette matrix FG on BG}}, the values of a colour matrix that turns the
-// canvas's white on black into FG on BG (as colours.js sets it).
+// The colours written as {{palette NAME}} in the page and the manifest.
 function fillColours(text, palette) {
-  return text
-    .replace(/\{\{palette ([a-z-]+)\}\}/g, (_, name) => colour(palette, name).hex)
-    .replace(/\{\{palette matrix ([a-z-]+) on ([a-z-]+)\}\}/g, (_, fg, bg) => {
-      const f = colour(palette, fg).rgb;
-      const b = colour(palette, bg).rgb;
-      const rows = [0, 1, 2].map((k) => `${(f[k] - b[k]) / 255} 0 0 0 ${b[k] / 255}`);
-      return `${rows.join(' ')} 0 0 0 1 0`;
-    });
+  return text.replace(/\{\{palette ([a-z-]+)\}\}/g, (_, name) => colour(palette, name).hex);
 }
 
 // The stylesheet, ahead of it the palette as custom properties.

@@ -78,7 +78,7 @@
         }
       }
     }
-    const colours = V.screen.matrixColours();
+    const colours = V.screen.view;
     const palette = V.screen.PALETTE;
     if (colours.bg !== palette[bg] || colours.fg !== palette[fg]) {
       return (

@@ -1,24 +1,37 @@
-// What the player sees is the page's canvas through the colour matrix,
-// pixel for pixel: at the menus, after the screen's colours change, and
-// during a flight, where only the rows that changed are copied. A copy that
-// missed a change, a colour or a resize shows here.
+// What the player sees is the page's white on black canvas in the screen's
+// colours, pixel for pixel, once the browser has shown a frame: at the
+// menus, after the screen's colours change, and during a flight, where only
+// the cells that changed are painted. A paint that missed a change, a
+// colour or a resize shows here.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openPage, sleep, toOrders, waitForPrompt, waitForScreen, withPage } from './lib.mjs';
 
-// '' when the view shows the canvas through the matrix; otherwise where
-// it does not. A smoothed edge's grey may round one step either way.
+// '' when the view shows the canvas in the last frame's colours; otherwise
+// where it does not. A smoothed edge's grey may round one step either way.
+// The view is read as the browser shows it, after a frame, not through the
+// tests' door, which would paint it first.
 function viewAgainstCanvas(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    // A frame of the browser in which the view shows the program's last
+    // frame: a frame from the program may come between two of the browser's.
+    const { stats } = VoltaraTesting.screen;
+    for (let tries = 0; tries < 20; ++tries) {
+      await new Promise((done) => requestAnimationFrame(() => done()));
+      if (stats.painted === stats.frames) break;
+    }
+    if (stats.painted !== stats.frames) return `the view shows frame ${stats.painted} of ${stats.frames}`;
     const canvas = VoltaraTesting.screen.canvas;
     const view = document.getElementById('view');
+    const frame = VoltaraTesting.screen.frame();
+    const bg = VoltaraTesting.screen.PALETTE[frame.bg];
+    const fg = VoltaraTesting.screen.PALETTE[frame.fg];
     if (getComputedStyle(view).display === 'none') return 'no view: the canvas is shown';
     if (view.width !== canvas.width || view.height !== canvas.height) {
       return `the view is ${view.width}x${view.height}, the canvas ${canvas.width}x${canvas.height}`;
     }
     const from = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const seen = view.getContext('2d').getImageData(0, 0, view.width, view.height).data;
-    const { bg, fg } = VoltaraTesting.screen.matrixColours();
     const rgb = (hex) => [1, 3, 5].map((k) => parseInt(hex.slice(k, k + 2), 16));
     const b = rgb(bg);
     const f = rgb(fg);
@@ -38,7 +51,7 @@ function viewAgainstCanvas(page) {
   });
 }
 
-test('the player sees the canvas through the colour matrix', async (t) => {
+test("the player sees the canvas in the screen's colours", async (t) => {
   await withPage(process.env.VOLTARA_WEB_PAGE, { deadline: 150, what: 'view' }, async ({ server, browser }) => {
     const page = await openPage(browser, server.url, { width: 1024, height: 700 });
 
@@ -51,11 +64,11 @@ test('the player sees the canvas through the colour matrix', async (t) => {
     });
 
     await t.test('through the mission menu to the orders, whose colours differ', async () => {
-      const colours = await page.evaluate(() => VoltaraTesting.screen.matrixColours());
+      const colours = await page.evaluate(() => VoltaraTesting.screen.frame().bg);
       await toOrders(page);
       assert.equal(await viewAgainstCanvas(page), '');
       // The colours changed on the way: the whole view went with them.
-      const now = await page.evaluate(() => VoltaraTesting.screen.matrixColours());
+      const now = await page.evaluate(() => VoltaraTesting.screen.frame().bg);
       console.log(`colours ${JSON.stringify(colours)} then ${JSON.stringify(now)}`);
     });
 

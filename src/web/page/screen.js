@@ -2,19 +2,20 @@
 // window, with the same screen as text over it (mirror.js), its cursor
 // (cursor.js) and its colours (colours.js).
 //
-// The program hands over every frame (see web_renderer.cpp); what the
-// player sees is repainted only where a cell changed, and wholly when the
-// cell size or the colours change. Cells are whole device pixels, twice as tall as wide, so lines
+// The program hands over every frame (see web_renderer.cpp); the text and
+// the cursor follow at once, and what the player sees (#view) is painted
+// at the browser's next frame, once however many frames came meanwhile,
+// and only where a cell changed: wholly when the cell size or the colours
+// change. Cells are whole device pixels, twice as tall as wide, so lines
 // stay crisp and join at any size. Each glyph is drawn white on black once
-// per cell size, put through the colour matrix's arithmetic once per
-// colours, and copied into the cells of what the player sees (#view) that
-// changed: a matrix laid over the screen by the compositor would run over
-// the whole screen whenever anything over it changed, the cursor's every
-// blink. The white on black canvas (#canvas, unseen) is brought up to the
-// last frame only when the colours change (the view is then one copy of it
-// through the matrix) and when the tests read it.
+// per cell size and coloured once per pair of colours (a few pairs are
+// kept: the game goes back and forth between its screens' colours). No
+// filter lies over the screen: the compositor would run it over the whole
+// screen whenever anything over it changed, the cursor's every blink. The
+// white on black canvas (#canvas, unseen) is drawn only when the tests
+// read it.
 import { ring } from './bell.js';
-import { INK, PALETTE, PAPER, colourGlyph, colourScreen } from './colours.js';
+import { INK, PALETTE, PAPER, colourer } from './colours.js';
 import { forgetCursor, placeCursor } from './cursor.js';
 import { FONT_FAMILY, characters, draw as drawGlyph } from './glyphs.js';
 import { fitMirror, keepRows, resetMirror, updateMirror } from './mirror.js';
@@ -37,6 +38,8 @@ let rows = 25;
 let cells = new Uint8Array(COLUMNS * rows).fill(32); // the last frame
 let shown = new Int16Array(COLUMNS * rows).fill(-1); // what the view has; -1 unknown
 let drawn = new Int16Array(COLUMNS * rows).fill(-1); // what the canvas has
+// In `shown`, a cell of the view cleared to its background.
+const CLEARED = -2;
 let bg = 0;
 let fg = 7;
 let cursor = { x: 0, y: 0, visible: false };
@@ -45,7 +48,8 @@ let ch = 0;
 let dpr = 1;
 let css = 1; // CSS pixels per canvas pixel
 
-export const stats = { frames: 0, layouts: 0 };
+// Frames from the program, layouts, and the frame the view last showed.
+export const stats = { frames: 0, layouts: 0, painted: 0 };
 
 // Each glyph's pixels at the current cell size, drawn the first time a
 // cell needs it. A window dragged to and fro goes back and forth between
@@ -56,9 +60,10 @@ let glyphPixels = [];
 const scratch = document.createElement('canvas');
 const scratchCtx = scratch.getContext('2d', { alpha: false, willReadFrequently: true });
 
-function pixelsOf(byte) {
-  let pixels = glyphPixels[byte];
-  if (pixels) return pixels;
+// A glyph's white on black pixels, and whether it has no ink at all.
+function glyphOf(byte) {
+  let glyph = glyphPixels[byte];
+  if (glyph) return glyph;
   if (scratch.width !== cw || scratch.height !== ch) {
     scratch.width = cw;
     scratch.height = ch;
@@ -66,49 +71,80 @@ function pixelsOf(byte) {
   scratchCtx.fillStyle = PALETTE[PAPER];
   scratchCtx.fillRect(0, 0, cw, ch);
   drawGlyph(scratchCtx, byte, characters[byte], 0, 0, cw, ch, PALETTE[INK]);
-  pixels = scratchCtx.getImageData(0, 0, cw, ch);
-  glyphPixels[byte] = pixels;
-  return pixels;
+  const pixels = scratchCtx.getImageData(0, 0, cw, ch);
+  glyph = { pixels, empty: pixels.data.every((v, i) => i % 4 === 3 || v === 0) };
+  glyphPixels[byte] = glyph;
+  return glyph;
 }
 
-// Each glyph in the screen's colours, for the current cell size and
-// colours.
-let colouredPixels = [];
-function colouredOf(byte) {
-  colouredPixels[byte] ||= colourGlyph(pixelsOf(byte), bg, fg);
-  return colouredPixels[byte];
+// Each glyph in the screen's colours at the current cell size, by pair of
+// colours, the pair last used last.
+const PAIRS_KEPT = 4;
+const colouredByPair = new Map();
+let coloured = null; // the glyphs in the colours of the view
+let paintedIn = -1; // the pair of colours the view is painted in
+
+function usePair(pair) {
+  coloured = colouredByPair.get(pair) || { colour: colourer(pair >> 4, pair & 15), glyphs: [] };
+  colouredByPair.delete(pair);
+  colouredByPair.set(pair, coloured);
+  if (colouredByPair.size > PAIRS_KEPT) colouredByPair.delete(colouredByPair.keys().next().value);
+  paintedIn = pair;
 }
 
 function paintCell(i) {
   const byte = cells[i];
-  viewCtx.putImageData(colouredOf(byte), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
+  coloured.glyphs[byte] ||= coloured.colour(glyphOf(byte).pixels);
+  viewCtx.putImageData(coloured.glyphs[byte], (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
   shown[i] = byte;
 }
 
-// New colours: the glyphs are coloured anew, and the view made again whole
-// in one copy of the white on black canvas through the matrix itself where
-// the browser can draw through a filter (set anew, so that it reads the
-// matrix's new numbers), a cell at a time elsewhere.
-function recolour() {
-  colouredPixels = [];
-  if (typeof viewCtx.filter !== 'string') {
+// The view brought up to the last frame. New colours clear it to the new
+// background, and only cells with ink are drawn again.
+let painting = 0;
+function paintView() {
+  painting = 0;
+  if (!characters || !cw) return;
+  stats.painted = stats.frames;
+  const pair = bg * 16 + fg;
+  if (pair !== paintedIn) {
+    usePair(pair);
     shown.fill(-1);
-    return;
   }
-  drawnCanvas();
-  viewCtx.filter = 'url(#colours)';
-  viewCtx.drawImage(canvas, 0, 0);
-  viewCtx.filter = 'none';
-  shown.set(drawn);
+  if (shown.includes(-1)) {
+    viewCtx.fillStyle = PALETTE[bg];
+    viewCtx.fillRect(0, 0, view.width, view.height);
+    shown.fill(CLEARED);
+  }
+  for (let i = 0; i < cells.length; ++i) {
+    const byte = cells[i];
+    if (byte === shown[i]) continue;
+    if (shown[i] === CLEARED && glyphOf(byte).empty) shown[i] = byte;
+    else paintCell(i);
+  }
+}
+
+// A paint that cannot wait for the next frame: after a resize has cleared
+// the view, and when the tests read it.
+function paintViewNow() {
+  if (!painting) return;
+  cancelAnimationFrame(painting);
+  paintView();
+}
+
+// The view as the last frame has it, and the colours it is painted in.
+export function viewNow() {
+  paintViewNow();
+  return { view, bg: PALETTE[paintedIn >> 4], fg: PALETTE[paintedIn & 15] };
 }
 
 // The white on black canvas brought up to the last frame: the tests read
-// it, and a change of colours copies it.
+// it.
 export function drawnCanvas() {
   if (!characters || !cw) return canvas;
   for (let i = 0; i < cells.length; ++i) {
     if (cells[i] === drawn[i]) continue;
-    ctx.putImageData(pixelsOf(cells[i]), (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
+    ctx.putImageData(glyphOf(cells[i]).pixels, (i % COLUMNS) * cw, Math.floor(i / COLUMNS) * ch);
     drawn[i] = cells[i];
   }
   return canvas;
@@ -116,14 +152,14 @@ export function drawnCanvas() {
 
 const showCursor = () => placeCursor(cursor, { cw, ch, css }, PALETTE[fg]);
 
-// Brings the canvas and the mirror up to the last frame. `changed` marks
-// the rows whose cells may differ from the mirror's.
+// Brings the mirror and the cursor up to the last frame at once, and the
+// view at the browser's next frame. `changed` marks the rows whose cells
+// may differ from the mirror's.
 function paint(changed) {
   if (!characters || !cw) return;
-  if (colourScreen(bg, fg)) recolour();
-  for (let i = 0; i < cells.length; ++i) if (cells[i] !== shown[i]) paintCell(i);
   updateMirror(cells, changed);
   showCursor();
+  painting ||= requestAnimationFrame(paintView);
 }
 
 function resizeRows(n) {
@@ -157,7 +193,10 @@ export function draw(bytes, nrows, background, foreground, cursorX, cursorY, cur
     dirty.fill(1);
   }
   paint(dirty);
-  if (first) document.dispatchEvent(new Event('voltara-first-frame'));
+  if (first) {
+    paintViewNow();
+    document.dispatchEvent(new Event('voltara-first-frame'));
+  }
   if (bell) ring();
 }
 
@@ -210,12 +249,14 @@ function layout() {
   if (resized) blank();
   forgetCursor();
   paint(null);
+  paintViewNow();
 }
 
 // A new size: the glyphs are coloured anew, and every cell of the view and
 // of the canvas is drawn again.
 function blank() {
-  colouredPixels = [];
+  colouredByPair.clear();
+  paintedIn = -1;
   shown.fill(-1);
   drawn.fill(-1);
 }

@@ -4,11 +4,11 @@
 // of its own. The page itself never reads it; tests/web/checks.js adds its
 // checks to it.
 import { audioState, bellsRung } from './bell.js';
-import { INK, PALETTE, PAPER, matrixColours } from './colours.js';
+import { INK, PALETTE, PAPER } from './colours.js';
 import { BOX, characters, draw } from './glyphs.js';
 import { waiting } from './input.js';
 import { readable } from './readable.js';
-import { drawnCanvas, geometry, lastFrame, stats } from './screen.js';
+import { drawnCanvas, geometry, lastFrame, stats, viewNow } from './screen.js';
 
 window.VoltaraTesting = {
   screen: {
@@ -18,6 +18,9 @@ window.VoltaraTesting = {
       },
       get layouts() {
         return stats.layouts;
+      },
+      get painted() {
+        return stats.painted;
       },
       get bells() {
         return bellsRung();
@@ -30,11 +33,15 @@ window.VoltaraTesting = {
     PALETTE,
     INK,
     PAPER,
-    matrixColours,
-    // Brought up to the last frame when read: the page draws it only for
-    // the tests.
+    // The glyphs white on black, brought up to the last frame when read:
+    // the page draws it only for the tests.
     get canvas() {
       return drawnCanvas();
+    },
+    // What the player sees ({ view, bg, fg }: the canvas and the colours it
+    // is painted in), painted now if its paint waits for the next frame.
+    get view() {
+      return viewNow();
     },
   },
   glyphs: { draw, BOX },
