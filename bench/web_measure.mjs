@@ -5,7 +5,8 @@
 // canvas of the game's size, all served the same way; the time one
 // render takes in the browser, a flight tick beside a whole-screen repaint,
 // each as the program's call alone and with the view's paint
-// (bench/web_render_bench.cpp); the main thread's time and the whole
+// (bench/web_render_bench.cpp), and the whole browser's CPU time while the
+// colours change at every frame; the main thread's time and the whole
 // browser's CPU time (all its processes, the compositor's included) over
 // 10 s idle at a menu beside 10 s of a blank page; and a flight's pace
 // while the window is resized beside its pace without, with the whole
@@ -149,6 +150,41 @@ async function idle(browser, url, blankUrl) {
   console.log(`  a blank page           ${atBlank.main.toFixed(3)} s, ${atBlank.cpu} ms`);
 }
 
+// The whole browser's CPU time over 5 s of a full screen drawn at every
+// frame of the browser through the program's own entry point, its colours
+// changing every time, beside the same screen drawn in colours that stay:
+// what a change of colours costs with the compositor's work counted, which
+// the render's timing above cannot see.
+async function colourChanges(browser, url) {
+  const during = async (changing) => {
+    const { tab, close } = await freshTab(browser);
+    await tab.goto(url);
+    await waitForPrompt(tab, (s) => s.includes('Elegir opci'), 'the main menu', 30);
+    await tab.evaluate((changing) => {
+      const cells = new Uint8Array(80 * 25).map((_, i) => (Math.floor(i / 80) % 2 ? 205 : 65 + (i % 26)));
+      let n = 0;
+      const step = () => {
+        n += 1;
+        const [bg, fg] = changing && n % 2 ? [15, 0] : [0, 10];
+        window.Voltara.draw(cells, 25, bg, fg, 0, 0, false, false, 0, true);
+        requestAnimationFrame(step);
+      };
+      requestAnimationFrame(step);
+    }, changing);
+    await sleep(500);
+    const before = browserCpu(browser);
+    await sleep(5000);
+    const cpu = cpuMsBetween(before, browserCpu(browser));
+    await close();
+    return cpu;
+  };
+  const changing = await during(true);
+  const steady = await during(false);
+  console.log("5 s of a full screen drawn at every browser frame, the whole browser's CPU:");
+  console.log(`  its colours changing every time  ${changing} ms`);
+  console.log(`  its colours the same             ${steady} ms`);
+}
+
 // The distance a flight counts in 8 s, with the window left alone or
 // dragged to and fro: 10 px narrower or wider every 20 ms between 1280 and
 // 1100 px, so that the cell size changes now and then, as in a real drag.
@@ -157,7 +193,16 @@ async function pace(browser, url) {
   await tab.goto(url);
   await toOrders(tab);
   await tab.keyboard.type('1\n');
-  const km = async () => Number((/(\d+) KM/.exec(await tab.$eval('#text', (e) => e.textContent)) || [0, -1])[1]);
+  // The count as the screen shows it; something drawn over it for a moment
+  // is waited out.
+  const km = async () => {
+    for (let tries = 0; tries < 20; ++tries) {
+      const m = /(\d+) KM/.exec(await tab.$eval('#text', (e) => e.textContent));
+      if (m) return Number(m[1]);
+      await sleep(25);
+    }
+    return -1;
+  };
   const until = Date.now() + 20_000;
   while ((await km()) < 1 && Date.now() < until) await sleep(50);
   const run = async (resizing) => {
@@ -218,6 +263,7 @@ try {
   await loads(browser, server.url, blankServer.url);
   await renderTimes(browser, testServer.url);
   await idle(browser, server.url, blankServer.url);
+  await colourChanges(browser, server.url);
   await pace(browser, server.url);
 } finally {
   await browser.close();
