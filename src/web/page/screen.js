@@ -51,6 +51,16 @@ let css = 1; // CSS pixels per canvas pixel
 // Frames from the program, layouts, and the frame the view last showed.
 export const stats = { frames: 0, layouts: 0, painted: 0 };
 
+// The entry of `map` for `key`, made by `make` if it has none, and moved
+// to the end; the entries used longest ago go past `kept`.
+function recent(map, key, make, kept) {
+  const entry = map.get(key) || make();
+  map.delete(key);
+  map.set(key, entry);
+  if (map.size > kept) map.delete(map.keys().next().value);
+  return entry;
+}
+
 // Each glyph's pixels at the current cell size, drawn the first time a
 // cell needs it. A window dragged to and fro goes back and forth between
 // a few sizes: their glyphs are kept too.
@@ -85,10 +95,7 @@ let coloured = null; // the glyphs in the colours of the view
 let paintedIn = -1; // the pair of colours the view is painted in
 
 function usePair(pair) {
-  coloured = colouredByPair.get(pair) || { colour: colourer(pair >> 4, pair & 15), glyphs: [] };
-  colouredByPair.delete(pair);
-  colouredByPair.set(pair, coloured);
-  if (colouredByPair.size > PAIRS_KEPT) colouredByPair.delete(colouredByPair.keys().next().value);
+  coloured = recent(colouredByPair, pair, () => ({ colour: colourer(pair >> 4, pair & 15), glyphs: [] }), PAIRS_KEPT);
   paintedIn = pair;
 }
 
@@ -219,10 +226,7 @@ function layout() {
     canvas.height = rows * ch;
     view.width = canvas.width;
     view.height = canvas.height;
-    glyphPixels = glyphsBySize.get(cw) || [];
-    glyphsBySize.delete(cw);
-    glyphsBySize.set(cw, glyphPixels);
-    if (glyphsBySize.size > SIZES_KEPT) glyphsBySize.delete(glyphsBySize.keys().next().value);
+    glyphPixels = recent(glyphsBySize, cw, () => [], SIZES_KEPT);
   }
   const fit = Math.min(1, width / canvas.width, height / canvas.height) || 1;
   blurred.hidden = fit >= 1;
